@@ -1,0 +1,22 @@
+#pragma once
+// The whole layer in one include, for game code.
+
+#include "Engine/actions/Action.h"
+#include "Engine/actions/ActionManager.h"
+#include "Engine/audio/Audio.h"
+#include "Engine/bridge/Bridge.h"
+#include "Engine/core/Color.h"
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Ref.h"
+#include "Engine/core/Scheduler.h"
+#include "Engine/core/Value.h"
+#include "Engine/graphics/Sprite.h"
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/graphics/Texture.h"
+#include "Engine/input/Touch.h"
+#include "Engine/scene/Director.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Scene.h"
+#include "Engine/storage/FileUtils.h"
+#include "Engine/storage/KeyValueStore.h"
