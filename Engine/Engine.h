@@ -11,6 +11,7 @@
 #include "Engine/core/Ref.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/core/Value.h"
+#include "Engine/graphics/Renderer.h"
 #include "Engine/graphics/Sprite.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
