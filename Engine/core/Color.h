@@ -39,8 +39,8 @@ struct Color4F {
 
 /// How a source is combined with what is under it.
 enum class BlendMode : uint8_t {
-    Alpha,           ///< premultiplied-alpha over: what every sheet is baked for
-    StraightAlpha,   ///< non-premultiplied over: labels and generated textures
+    Alpha,           ///< straight-alpha over: what every sheet, font page and label is made for
+    Premultiplied,   ///< premultiplied-alpha over: what a render texture holds
     Additive,        ///< glow, sparks and light
     Multiply,        ///< darkening
 };
