@@ -15,6 +15,7 @@
 #include "Engine/graphics/Sprite.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
+#include "Engine/input/KeySticks.h"
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Node.h"
