@@ -1,5 +1,3 @@
-#include "Helper/Helper.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <vector>
+
+#include "Helper/Helper.h"
 
 namespace {
 
@@ -18,9 +18,18 @@ TEST(Helper, AngleToDirectionNumbersSectorsClockwiseFromDown) {
         int n, direction;
     };
     const Case cases[] = {
-        {-pi / 2, 16, 0},  {pi, 16, 4},  {pi / 2, 16, 8},  {0, 16, 12}, {-3 * pi / 4, 16, 2},
-        {-pi / 4, 16, 14}, {0, 8, 6},    {pi / 2, 8, 4},   {-pi, 8, 2}, {-pi / 2, 8, 0},
-        {3 * pi / 4, 8, 3}, {-3 * pi / 4, 8, 1},
+        {-pi / 2, 16, 0},
+        {pi, 16, 4},
+        {pi / 2, 16, 8},
+        {0, 16, 12},
+        {-3 * pi / 4, 16, 2},
+        {-pi / 4, 16, 14},
+        {0, 8, 6},
+        {pi / 2, 8, 4},
+        {-pi, 8, 2},
+        {-pi / 2, 8, 0},
+        {3 * pi / 4, 8, 3},
+        {-3 * pi / 4, 8, 1},
         // Exactly between sectors 0 and 1 (the nearest float to -5/8 pi): the lower index wins.
         {static_cast<float>(-std::numbers::pi * 5 / 8), 8, 0},
         {std::nanf(""), 8, 0},

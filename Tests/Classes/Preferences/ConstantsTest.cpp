@@ -1,6 +1,6 @@
-#include "Preferences/Constants.h"
-
 #include <gtest/gtest.h>
+
+#include "Preferences/Constants.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ TEST(Constants, DepthRunsFromTheBottomEdgeToTheTopAndIsNotClamped) {
         float y;
         int depth;
     };
-    for (const Case& c : {Case{0.0f, 250}, Case{31.25f, 0}, Case{0.1f, 249}, Case{31.3f, 0}, Case{32.0f, -6},
-                          Case{-1.0f, 258}}) {
+    for (const Case& c :
+         {Case{0.0f, 250}, Case{31.25f, 0}, Case{0.1f, 249}, Case{31.3f, 0}, Case{32.0f, -6}, Case{-1.0f, 258}}) {
         EXPECT_EQ(constants::Constants::Z_ORDER(c.y), c.depth) << "y = " << c.y;
     }
 }
@@ -23,8 +23,8 @@ TEST(Constants, CollisionFiltersLetExactlyTheIntendedPairsTouch) {
     };
     const Filter fortress{0x0001, 0xFFFF}, hero{CATEGORY_PLAYER, MASK_PLAYER}, monster{CATEGORY_MONSTER, MASK_MONSTER},
         heroBullet{CATEGORY_BULLET_PLAYER, MASK_BULLET_PLAYER},
-        monsterBullet{CATEGORY_BULLET_MONSTER, MASK_BULLET_MONSTER},
-        edge{CATEGORY_WORLD_BOUNDARY, MASK_WORLD_BOUNDARY}, passable{CATEGORY_BULLET_PASSABLE, MASK_BULLET_PASSABLE},
+        monsterBullet{CATEGORY_BULLET_MONSTER, MASK_BULLET_MONSTER}, edge{CATEGORY_WORLD_BOUNDARY, MASK_WORLD_BOUNDARY},
+        passable{CATEGORY_BULLET_PASSABLE, MASK_BULLET_PASSABLE},
         slash{CATEGORY_BOSS_SPECIAL_ATTACK, MASK_BOSS_SPECIAL_ATTACK};
     auto touch = [](Filter a, Filter b) { return (a.mask & b.category) != 0 && (b.mask & a.category) != 0; };
     struct Case {
