@@ -1,0 +1,74 @@
+#include "Engine/storage/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileUtils* g_instance = nullptr;
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+template <class Container>
+bool readWhole(const std::string& path, Container& out) {
+    if (path.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!g_instance) g_instance = new FileUtils();
+    return g_instance;
+}
+
+void FileUtils::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+void FileUtils::setAssetsRoot(std::string root) { root_ = root.empty() ? "." : std::move(root); }
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    for (const auto& known : searchPaths_)
+        if (known == path) return;
+    searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), path);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    const fs::path asGiven(name);
+    // An absolute name, or one that already starts from the root, needs no search.
+    const bool rooted = root_ != "." && name.starts_with(root_ + "/");
+    if (asGiven.is_absolute() || rooted) return isRegularFile(asGiven) ? name : std::string();
+    for (const auto& folder : searchPaths_) {
+        const fs::path candidate = fs::path(root_) / folder / asGiven;
+        if (isRegularFile(candidate)) return candidate.lexically_normal().string();
+    }
+    // The root itself is always the last place looked.
+    const fs::path atRoot = fs::path(root_) / asGiven;
+    return isRegularFile(atRoot) ? atRoot.lexically_normal().string() : std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+bool FileUtils::getContents(const std::string& name, std::vector<uint8_t>& out) const {
+    return readWhole(fullPathForFilename(name), out);
+}
+
+bool FileUtils::getContents(const std::string& name, std::string& out) const {
+    return readWhole(fullPathForFilename(name), out);
+}
+
+}  // namespace engine

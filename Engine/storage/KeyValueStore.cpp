@@ -1,0 +1,157 @@
+#include "Engine/storage/KeyValueStore.h"
+
+#include <jansson.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "Engine/core/Log.h"
+#include "Engine/storage/AtomicFile.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+KeyValueStore* g_instance = nullptr;
+constexpr const char* kTag = "storage";
+
+using Json = std::unique_ptr<json_t, decltype(&json_decref)>;
+using Entries = std::map<std::string, std::variant<int, bool>>;
+
+std::string backupPathOf(const std::string& path) { return path + ".bak"; }
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+// The entries of a stored object; null when the text is not one JSON object. Members of other kinds, and
+// integers outside int's range, are left out: they read as missing.
+std::optional<Entries> parse(const std::string& text) {
+    json_error_t error;
+    Json root(json_loadb(text.data(), text.size(), 0, &error), &json_decref);
+    if (!root || !json_is_object(root.get())) return std::nullopt;
+    Entries entries;
+    const char* key;
+    json_t* value;
+    json_object_foreach(root.get(), key, value) {
+        if (json_is_boolean(value)) {
+            entries[key] = bool(json_is_true(value));
+        } else if (json_is_integer(value)) {
+            const json_int_t n = json_integer_value(value);
+            if (n >= INT_MIN && n <= INT_MAX) entries[key] = int(n);
+        }
+    }
+    return entries;
+}
+
+std::string serialise(const Entries& entries) {
+    Json root(json_object(), &json_decref);
+    for (const auto& [key, entry] : entries) {
+        json_t* value = std::holds_alternative<bool>(entry) ? json_boolean(std::get<bool>(entry))
+                                                            : json_integer(std::get<int>(entry));
+        json_object_set_new(root.get(), key.c_str(), value);
+    }
+    std::unique_ptr<char, decltype(&free)> text(json_dumps(root.get(), JSON_INDENT(2)), &free);
+    return std::string(text ? text.get() : "{}") + "\n";
+}
+
+// Moves a file that cannot be parsed out of the way under a name not yet taken, so nothing is ever lost.
+void setAside(const std::string& path) {
+    std::string target = path + ".damaged";
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) target = path + ".damaged." + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec)
+        logWith(LogLevel::Error, kTag, "cannot set aside damaged %s: %s", path.c_str(), ec.message().c_str());
+    else
+        logWith(LogLevel::Warning, kTag, "%s could not be read and was kept as %s", path.c_str(), target.c_str());
+}
+
+// Loads the entries of one file. A missing file gives nothing; a damaged one is set aside and gives nothing.
+std::optional<Entries> load(const std::string& path) {
+    const auto text = readFile(path);
+    if (!text) return std::nullopt;
+    auto entries = parse(*text);
+    if (!entries) setAside(path);
+    return entries;
+}
+
+}  // namespace
+
+KeyValueStore* KeyValueStore::getInstance() {
+    if (!g_instance) g_instance = new KeyValueStore();
+    return g_instance;
+}
+
+void KeyValueStore::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+void KeyValueStore::open(const std::string& filePath) {
+    path_ = filePath;
+    values_.clear();
+    if (auto entries = load(path_)) {
+        values_ = std::move(*entries);
+    } else if (auto previous = load(backupPathOf(path_))) {
+        logWith(LogLevel::Warning, kTag, "using the previous good copy of %s", path_.c_str());
+        values_ = std::move(*previous);
+    }
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const bool* value = std::get_if<bool>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) { values_[key] = value; }
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) { values_[key] = value; }
+
+void KeyValueStore::deleteValueForKey(const std::string& key) { values_.erase(key); }
+
+bool KeyValueStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+bool KeyValueStore::flush() {
+    if (path_.empty()) {
+        logWith(LogLevel::Error, kTag, "cannot save: no file was opened");
+        return false;
+    }
+    std::error_code ec;
+    const fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+
+    std::string error;
+    // The file on disk becomes the backup, but only while it is still good: a bad one never replaces a good one.
+    const auto current = readFile(path_);
+    if (current && parse(*current) && !writeFileAtomically(backupPathOf(path_), *current, error))
+        logWith(LogLevel::Warning, kTag, "cannot keep a backup: %s", error.c_str());
+
+    if (!writeFileAtomically(path_, serialise(values_), error)) {
+        logWith(LogLevel::Error, kTag, "cannot save: %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
