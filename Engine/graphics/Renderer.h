@@ -49,15 +49,29 @@ public:
 
     const RenderStats& lastFrameStats() const { return lastStats_; }
 
+    /// Design points to target pixels, y down.
+    Vec2 toTargetPixels(Vec2 worldPoint) const {
+        return {worldPoint.x * scaleX_, pixels_.height - worldPoint.y * scaleY_};
+    }
+    /// The target's size in pixels for the frame under way.
+    Size targetPixels() const { return pixels_; }
+
 private:
     void flush();
+    Vertex toPixels(Vec2 p, Vec2 uv, Color4B color) const;
+    bool visible(float minX, float minY, float maxX, float maxY) const;
+    void append(const Texture2D* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                const uint16_t* indices, int indexCount, bool inPoints = false);
+
     RenderPort* port_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
-    std::vector<ClipRect> clips_;
+    std::vector<ClipRect> clips_;  ///< in target pixels; each already cut to the one under it
     TextureId batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    ClipRect batchClip_;
     Size design_, pixels_;
+    float scaleX_ = 1, scaleY_ = 1;  ///< target pixels per point
     RenderStats stats_, lastStats_;
     TextureId target_ = 0;
 };

@@ -22,25 +22,31 @@ public:
     static Ref<Texture2D> createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                          Size contentSize);
     /// From decoded RGBA8 pixels, premultiplied or not.
-    static Ref<Texture2D> createWithRGBA(std::vector<uint8_t> rgba, int pixelsWide, int pixelsHigh,
-                                         bool premultiplied);
+    static Ref<Texture2D> createWithRGBA(std::vector<uint8_t> rgba, int pixelsWide, int pixelsHigh, bool premultiplied);
     ~Texture2D() override;
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return contentSize_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
-    /// The host texture, made on first use; 0 when no port draws.
+    /// The host texture made when the texture was last drawn; 0 before then or once that port is gone.
     TextureId handle() const;
+    /// The host texture on this port, uploaded on first use; 0 for no port or no pixels.
+    TextureId handle(RenderPort* port) const;
+    /// RGBA8 pixels, top row first; empty for a render target, whose pixels live in the host.
     const std::vector<uint8_t>& pixels() const { return rgba_; }
 
 private:
+    Texture2D() = default;
+    void releaseHandle() const;
+
     std::vector<uint8_t> rgba_;
     int width_ = 0, height_ = 0;
     Size contentSize_;
     bool premultiplied_ = false;
+    bool renderTarget_ = false;
     mutable TextureId handle_ = 0;
-    mutable RenderPort* handlePort_ = nullptr;
+    mutable uint64_t handlePort_ = 0;  ///< serial of the port holding handle_
     friend class RenderTexture;
 };
 

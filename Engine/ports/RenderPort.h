@@ -39,7 +39,16 @@ struct DrawBatch {
 /// Implemented by the host (an SDL window, or the recording headless host in tests).
 class RenderPort {
 public:
-    virtual ~RenderPort() = default;
+    RenderPort();
+    virtual ~RenderPort();
+    RenderPort(const RenderPort&) = delete;
+    RenderPort& operator=(const RenderPort&) = delete;
+
+    /// Unique over the life of the process, so a texture can tell whether the port holding its pixels still lives.
+    uint64_t serial() const { return serial_; }
+    /// The live port with that serial, or null once it is gone.
+    static RenderPort* findLive(uint64_t serial);
+
     /// A texture from tightly packed RGBA8 pixels, premultiplied as the flag says.
     virtual TextureId createTexture(int width, int height, const uint8_t* rgba, bool smooth) = 0;
     virtual void updateTexture(TextureId id, const uint8_t* rgba) = 0;
@@ -58,6 +67,9 @@ public:
     virtual Size outputSize() const = 0;
     /// Reads the current target's pixels as RGBA8, top row first; false when the host cannot.
     virtual bool readPixels(int x, int y, int width, int height, uint8_t* rgba) = 0;
+
+private:
+    uint64_t serial_;
 };
 
 }  // namespace engine
