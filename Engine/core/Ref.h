@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -14,7 +15,9 @@ public:
     RefCounted() = default;
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
-    virtual ~RefCounted() = default;
+    virtual ~RefCounted() {
+        if (alive_) *alive_ = false;
+    }
 
     /// Adds one owner.
     void retain() const noexcept { ++refs_; }
@@ -24,9 +27,15 @@ public:
     }
     /// Current number of owners (for tests and diagnostics only).
     int referenceCount() const noexcept { return refs_; }
+    /// A flag that turns false when this object is deleted: what a WeakRef watches.
+    const std::shared_ptr<bool>& liveness() const {
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        return alive_;
+    }
 
 private:
     mutable int refs_ = 0;
+    mutable std::shared_ptr<bool> alive_;
 };
 
 /// An owning handle to a RefCounted object; null when empty.
