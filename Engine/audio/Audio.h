@@ -14,7 +14,8 @@ public:
     static Audio* getInstance();
     static void destroyInstance();
 
-    void setPort(AudioPort* port) { port_ = port; }
+    /// Installs the host's port (null for none) and hands it the music volume.
+    void setPort(AudioPort* port);
     AudioPort* getPort() const { return port_; }
 
     void preloadBackgroundMusic(const std::string& file);
@@ -23,7 +24,7 @@ public:
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
-    /// 0 to 1.
+    /// 0 to 1; what was set, whether or not a device plays it.
     float getBackgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float volume);
 
@@ -38,9 +39,13 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     float getEffectsVolume() const { return effectsVolume_; }
+    /// 0 to 1; effects started from now on play at this volume.
     void setEffectsVolume(float volume);
 
 private:
+    /// The port while it has a device, else null.
+    AudioPort* device() const;
+    /// The full path of a sound, or empty (reported once) when no search folder has it.
     std::string resolve(const std::string& file) const;
     AudioPort* port_ = nullptr;
     float musicVolume_ = 1, effectsVolume_ = 1;

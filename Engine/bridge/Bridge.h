@@ -7,6 +7,7 @@
 
 #include "Engine/core/Ref.h"
 #include "Engine/core/Value.h"
+#include "Engine/core/WeakRef.h"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ public:
     /// Sends {"calling_method_name": name, "calling_method_params": params}, the params left out when empty;
     /// compact, with every non-ASCII character escaped. An empty name sends nothing.
     void send(const std::string& name, const ValueMap& params = {});
-    /// Registers a reply under a group; the first registration of a name wins.
+    /// Registers a reply under a group; the first registration of a name wins. The bridge does not keep the
+    /// target alive: once it has been deleted, its callbacks are dropped.
     void addCallback(const std::string& group, const std::string& name, Callback fn, Node* target);
     void removeCallbackGroup(const std::string& group);
     /// A message from the shell. Text that is not valid JSON, or has no name, is logged and dropped; one that
@@ -37,7 +39,7 @@ private:
     struct Entry {
         std::string group, name;
         Callback fn;
-        Node* target;
+        WeakRef<Node> target;
     };
     ShellPort* port_ = nullptr;
     std::vector<Entry> callbacks_;
@@ -45,5 +47,13 @@ private:
 
 /// The JSON text of a message, as send() writes it.
 std::string encodeMessage(const std::string& name, const ValueMap& params);
+
+/// A message read back: its name and its parameters (null when it has none).
+struct Message {
+    std::string name;
+    Value params;
+};
+/// Reads a message as receive() does; false, with `error` set, when it is not valid JSON or has no name.
+bool decodeMessage(const std::string& json, Message& out, std::string& error);
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
@@ -31,10 +34,17 @@ bool Value::asBool() const {
     return asDouble() != 0;
 }
 
-int Value::asInt() const {
-    if (const auto* i = std::get_if<int64_t>(&v_)) return int(*i);
-    if (const auto* s = std::get_if<std::string>(&v_)) return int(std::strtol(s->c_str(), nullptr, 10));
-    return int(asDouble());
+int Value::asInt() const { return int(std::clamp<int64_t>(asInt64(), INT_MIN, INT_MAX)); }
+
+int64_t Value::asInt64() const {
+    if (const auto* i = std::get_if<int64_t>(&v_)) return *i;
+    if (const auto* s = std::get_if<std::string>(&v_)) return std::strtoll(s->c_str(), nullptr, 10);
+    // Saturates, since converting an out-of-range double is undefined; NaN reads as 0.
+    const double d = asDouble();
+    if (!(d == d)) return 0;
+    if (d >= 9.2e18) return INT64_MAX;
+    if (d <= -9.2e18) return INT64_MIN;
+    return int64_t(d);
 }
 
 double Value::asDouble() const { return std::visit(AsNumber{}, v_); }

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "Engine/core/Singleton.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-FileUtils* g_instance = nullptr;
 
 bool isRegularFile(const fs::path& path) {
     std::error_code ec;
@@ -28,15 +28,9 @@ bool readWhole(const std::string& path, Container& out) {
 
 }  // namespace
 
-FileUtils* FileUtils::getInstance() {
-    if (!g_instance) g_instance = new FileUtils();
-    return g_instance;
-}
+FileUtils* FileUtils::getInstance() { return Singleton<FileUtils>::get(); }
 
-void FileUtils::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
+void FileUtils::destroyInstance() { Singleton<FileUtils>::destroy(); }
 
 void FileUtils::setAssetsRoot(std::string root) { root_ = root.empty() ? "." : std::move(root); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Singleton.h"
 #include "Engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-KeyValueStore* g_instance = nullptr;
 constexpr const char* kTag = "storage";
 
 using Json = std::unique_ptr<json_t, decltype(&json_decref)>;
@@ -89,15 +89,9 @@ std::optional<Entries> load(const std::string& path) {
 
 }  // namespace
 
-KeyValueStore* KeyValueStore::getInstance() {
-    if (!g_instance) g_instance = new KeyValueStore();
-    return g_instance;
-}
+KeyValueStore* KeyValueStore::getInstance() { return Singleton<KeyValueStore>::get(); }
 
-void KeyValueStore::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
+void KeyValueStore::destroyInstance() { Singleton<KeyValueStore>::destroy(); }
 
 void KeyValueStore::open(const std::string& filePath) {
     path_ = filePath;
