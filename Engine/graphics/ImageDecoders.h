@@ -1,0 +1,32 @@
+#pragma once
+// Decoders of the two picture files the bake writes: PNG and the zlib-wrapped PVR texture. Each gives tightly
+// packed RGBA8 pixels, top row first, or refuses with the reason in words.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels decoded from a file.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  ///< width × height × 4 bytes, top row first
+    bool premultiplied = false;
+};
+
+/// The largest side accepted, in pixels: far above any sheet, low enough that a damaged header cannot ask for
+/// gigabytes.
+inline constexpr int kMaxImageSide = 8192;
+
+/// Whether the bytes start as a PNG file does.
+bool looksLikePng(const std::vector<uint8_t>& file);
+/// Whether the bytes start as a zlib-wrapped PVR texture does.
+bool looksLikePvrCcz(const std::vector<uint8_t>& file);
+
+/// Decodes an 8-bit RGBA or RGB, non-interlaced PNG; false with `why` set for anything else or a damaged file.
+bool decodePng(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);
+/// Decodes a ".pvr.ccz" holding one RGBA8888 surface; false with `why` set otherwise.
+bool decodePvrCcz(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);
+
+}  // namespace engine
