@@ -1,0 +1,28 @@
+#pragma once
+// The jitter of a node around its place.
+
+#include "Engine/actions/Action.h"
+
+/// An interval action that puts its target at a random offset of up to `strength` points on each axis every
+/// step, around its own start position or around a reference node's current position, and back at its start
+/// position at the end. Used for fortress hits, the bomber's blast and the camera.
+class Shake : public engine::ActionInterval {
+   public:
+    /// A shake of `duration` seconds and `strength` points around the target's start position.
+    static engine::Ref<Shake> create(float duration, float strength);
+    /// The same around `reference`'s current position (not retained); it still ends at the target's start.
+    static engine::Ref<Shake> create(float duration, float strength, engine::Node* reference);
+    bool initWithDuration(float duration, float strength);
+    bool initWithDuration(float duration, float strength, engine::Node* reference);
+
+    engine::Ref<engine::Action> clone() const override;
+    /// A shake is its own reverse: a new shake of the same values.
+    engine::Ref<engine::Action> reverse() const override;
+    void startWithTarget(engine::Node* target) override;
+    void update(float t) override;
+
+   private:
+    engine::Vec2 startPosition_;
+    float strength_ = 0;
+    engine::Node* reference_ = nullptr;
+};
