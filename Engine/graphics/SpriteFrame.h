@@ -91,6 +91,8 @@ public:
     void addAnimation(Ref<Animation> animation, const std::string& name);
     /// Null, logged once by name, for an unknown name.
     Animation* getAnimation(const std::string& name) const;
+    /// Whether an animation of that name is held; asks without logging.
+    bool hasAnimation(const std::string& name) const { return animations_.count(name) != 0; }
     void removeAnimation(const std::string& name);
     size_t count() const { return animations_.size(); }
 
