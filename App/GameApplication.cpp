@@ -43,6 +43,10 @@ constexpr const char* kTitle = "Aurelvane: Sigil of Dawn";
 
 }  // namespace
 
+void GameApplication::addSearchPaths() {
+    for (const char* path : kSearchPaths) engine::FileUtils::getInstance()->addSearchPath(path);
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     engine::log("%s: %s", constants::APPLICATION_NAME, constants::APPLICATION_DESCRIPTION);
     engine::Director* director = engine::Director::getInstance();
@@ -54,7 +58,7 @@ bool GameApplication::applicationDidFinishLaunching() {
                                                        engine::ResolutionPolicy::FixedHeight);
     director->setContentScaleFactor(CONTENT_SCALE);
 
-    for (const char* path : kSearchPaths) engine::FileUtils::getInstance()->addSearchPath(path);
+    addSearchPaths();
 
     // Every random draw of the game comes from this one generator; nothing else seeds it.
     timeval now{};

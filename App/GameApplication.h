@@ -14,6 +14,9 @@ class GameApplication : public engine::Application {
     /// Art exists only at two pixels a point.
     static constexpr float CONTENT_SCALE = 2.0f;
 
+    /// Adds the folders where every asset is looked up, in their order, after those already searched.
+    static void addSearchPaths();
+
     /// The start-up sequence; always true.
     bool applicationDidFinishLaunching() override;
     /// Stops the frame loop, then pauses the music.
