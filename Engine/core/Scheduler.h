@@ -42,12 +42,26 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    struct Entry {
+        void* target = nullptr;
+        Node* updateTarget = nullptr;  ///< set for per-frame updates, which have no key
+        std::string key;
+        std::function<void(float)> fn;
+        float interval = 0, delay = 0, elapsed = 0;
+        int repeatsLeft = -1;  ///< calls still to come after the next one; negative: forever
+        bool dead = false;
+    };
+    Entry* find(void* target, const std::string& key);
+    const Entry* find(void* target, const std::string& key) const;
+    Entry* findUpdate(Node* target);
+    void run(Entry& entry, float dt);
+
+    // New entries wait in pending_ while a frame runs, so that no entry moves while its callback runs.
     std::vector<Entry> entries_;
+    std::vector<Entry> pending_;
+    std::vector<void*> pausedTargets_;
     float timeScale_ = 1;
     bool updating_ = false;
-    struct Pending;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

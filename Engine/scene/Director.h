@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/core/Color.h"
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
 
@@ -56,6 +57,8 @@ private:
 class Director {
 public:
     static Director* getInstance();
+    /// The director when one exists, without making one (for clean-up that must not start a new one).
+    static Director* peekInstance();
     /// Ends the director and every service it owns (tests call this between cases).
     static void destroyInstance();
 

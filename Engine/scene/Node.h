@@ -170,19 +170,24 @@ protected:
     virtual void displayedColorChanged() {}
     /// Called when the transform has changed.
     virtual void transformChanged() {}
-    void sortChildrenIfNeeded();
+    /// Children are kept in drawing order as they are added and reordered, so there is nothing left to sort.
+    void sortChildrenIfNeeded() {}
 
 private:
     friend class Scene;
     void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Ref<Node> child, int z, int tag);
     void detachChild(size_t index, bool cleanup);
+    /// Leaves the stage (when on it) and, with clean-up, stops; the node is already out of children_.
+    void finishDetach(bool cleanup);
+    void markTransformDirty();
+    Color3B parentDisplayedColor() const;
+    uint8_t parentDisplayedOpacity() const;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     int localZ_ = 0;
     unsigned orderOfArrival_ = 0;
-    bool reorderDirty_ = false;
     int tag_ = INVALID_TAG;
     std::string name_;
 
