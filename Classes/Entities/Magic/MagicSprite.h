@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/graphics/Sprite.h"
+
+class Magic;
+
+/// The effect view of one spell: an anchor in the battle layer that draws nothing itself, owns the pieces of
+/// its spell's effect and plays them when the spell is cast. The spell item owns it and is reached through a
+/// plain back pointer. The base plays nothing; each spell's sprite overrides what it shows.
+class MagicSprite : public engine::Sprite {
+   public:
+    /// Sets the sprite up, without a picture, for its spell.
+    virtual bool initWithMagic(Magic* magic) {
+        magic_ = magic;
+        return init();
+    }
+    /// Aiming starts: the aiming circle shows and follows the aim point.
+    virtual void activate() {}
+    /// Aiming ends without a cast: the circle goes.
+    virtual void deactivate() {}
+    /// The circle's burst at the cast; onDone runs when it ends.
+    virtual void animateCircle(std::function<void()> onDone) { (void)onDone; }
+    /// The spell's effect.
+    virtual void animateAction() {}
+
+   protected:
+    Magic* magic_ = nullptr;
+};
