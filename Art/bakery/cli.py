@@ -1,0 +1,93 @@
+"""The command line of Art/bake."""
+
+import argparse
+import os
+import sys
+import time
+
+from bakery import manifest, plan as planning
+
+USAGE = """Art/bake [NAME ...]            bake what changed (only the named targets, when named)
+       Art/bake --check               say whether Assets/ is in step with the sources under Art/
+       Art/bake --contact SHEET OUT.png   draw a sheet's frames side by side, named, to look at"""
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(prog="Art/bake", usage=USAGE)
+    parser.add_argument("names", nargs="*")
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--contact", nargs=2, metavar=("SHEET", "OUT"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="processes to use (all cores)")
+    args = parser.parse_args(argv)
+
+    art_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    assets_dir = os.path.join(os.path.dirname(art_dir), "Assets")
+    try:
+        plan = planning.make(art_dir)
+    except (ValueError, FileNotFoundError) as error:
+        sys.stderr.write(f"bake: {error}\n")
+        return 1
+
+    if args.check:
+        problems = manifest.check(plan, assets_dir)
+        for line in problems:
+            print(f"bake: {line}")
+        if problems:
+            print("bake: Assets/ is out of step with Art/: run Art/bake")
+            return 1
+        print(f"bake: Assets/ is in step with Art/ ({len(plan.targets)} targets, {standin_summary(plan)})")
+        return 0
+
+    if args.contact:
+        from bakery import tools
+
+        tools.ensure(tools.BASE)
+        from bakery import contact
+
+        return contact.main(plan, assets_dir, *args.contact)
+
+    try:
+        chosen = planning.select(plan, args.names)
+    except KeyError as error:
+        sys.stderr.write(f"bake: {error.args[0]}\n")
+        return 2
+    return bake(plan, chosen, assets_dir, args.jobs, full=not args.names)
+
+
+def standin_summary(plan):
+    counts = {"sheet": 0, "image": 0, "sound": 0}
+    for t in plan.targets.values():
+        if t.kind in counts:
+            counts[t.kind] += len(t.standins())
+    total = sum(counts.values())
+    return (f"{total} stand-ins left: {counts['sheet']} frames, {counts['image']} images, {counts['sound']} sounds"
+            if total else "no stand-ins left")
+
+
+def bake(plan, chosen, assets_dir, processes, full):
+    from bakery import run, tools
+
+    started = time.time()
+    recorded = manifest.read(assets_dir)
+    stale = [t for t in chosen if not manifest.in_step(recorded.get(t.name), t, assets_dir)]
+    jobs = {j.key: j for t in stale for j in t.jobs.values()}
+    needed = set(tools.BASE) | {tool for j in jobs.values() for tool in j.tools}
+    tools.ensure(sorted(needed))
+
+    ran = run.run_jobs(plan, list(jobs.values()), processes)
+    results = run.assemble_targets(plan, stale, assets_dir, processes)
+    written = sorted(f for files, _ in results.values() for f in files)
+    for name, (_, hashes) in results.items():
+        recorded[name] = {"digest": plan.targets[name].digest, "files": hashes}
+    if full:
+        expected = {f for t in plan.targets.values() for f in t.files}
+        for rel in sorted(manifest.asset_files(assets_dir) - expected):
+            os.remove(os.path.join(assets_dir, rel))
+            print(f"bake: removed {rel}, which no target makes")
+        recorded = {k: v for k, v in recorded.items() if k in plan.targets}
+    manifest.write(assets_dir, recorded)
+    for rel in written:
+        print(f"bake: wrote {rel}")
+    print(f"bake: {len(chosen)} targets, {len(stale)} rebuilt, {ran} jobs run, {len(written)} files written "
+          f"in {time.time() - started:.1f} s; {standin_summary(plan)}")
+    return 0

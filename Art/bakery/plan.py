@@ -1,0 +1,116 @@
+"""What to bake: the targets (sheets, images, sounds, files), the job behind each asset, and their digests.
+
+A target's digest covers the bake's own code, the target's catalogue entry and the digests of the jobs that
+draw its assets, so a change anywhere under Art/ reaches exactly the targets it affects.
+"""
+
+import os
+from dataclasses import dataclass, field
+
+from bakery import JOB_FORMAT, catalogue, digest, subjects
+from bakery.subjects import Job
+
+STANDIN_TOOLS = []  # stand-ins need only Pillow and NumPy, which every bake has
+
+
+@dataclass
+class Target:
+    """One thing the bake writes: a sheet (two files), a loose image, a sound, or a subject's whole file."""
+
+    name: str
+    kind: str  # "sheet", "image", "sound", "file"
+    files: list  # paths under Assets/
+    entry: object  # the catalogue's Sheet, Image or Sound, or None for a file
+    jobs: dict = field(default_factory=dict)  # asset name -> Job
+    digest: str = ""
+
+    def standins(self):
+        return sorted(n for n, job in self.jobs.items() if job.key.startswith("standins:"))
+
+
+@dataclass
+class Plan:
+    art_dir: str
+    catalogue: object
+    targets: dict  # name -> Target
+    jobs: list  # every job some target needs, stand-ins included
+
+
+def code_digest(art_dir):
+    return digest.of_paths([os.path.join(art_dir, "bakery"), os.path.join(art_dir, "bake")], art_dir)
+
+
+def make(art_dir):
+    cat = catalogue.load(art_dir)
+    subject_jobs, providers = subjects.discover(art_dir)
+    shared = digest.of_paths([os.path.join(art_dir, "palette.py")], art_dir)
+    standin_src = digest.of_paths([os.path.join(art_dir, "standins")], art_dir)
+    code = code_digest(art_dir)
+
+    for job in subject_jobs:
+        job.digest = digest.of_values(JOB_FORMAT, job.key, sorted(job.provides), job.params, shared,
+                                      digest.of_paths(job.sources, art_dir))
+
+    from bakery import standin_jobs  # the stand-in jobs are built from the catalogue, not discovered
+
+    targets, jobs = {}, list(subject_jobs)
+    catalogued = set()
+
+    def missing(names, kind, make_job):
+        lacking = [n for n in names if n not in providers]
+        if not lacking:
+            return {}
+        job = make_job(lacking)
+        job.digest = digest.of_values(JOB_FORMAT, job.key, lacking, job.params, shared, standin_src)
+        jobs.append(job)
+        return {n: job for n in lacking}
+
+    for sheet in cat.sheets.values():
+        names = [f.name for f in sheet.frames]
+        catalogued.update(names)
+        t = Target(sheet.name, "sheet", sheet.files(), sheet)
+        t.jobs = {n: providers[n] for n in names if n in providers}
+        t.jobs.update(missing(names, "frame", lambda lack, s=sheet: standin_jobs.frames(s, lack)))
+        targets[t.name] = t
+    for entries, kind, make_standin in ((cat.images, "image", standin_jobs.image),
+                                        (cat.sounds, "sound", standin_jobs.sound)):
+        for entry in entries.values():
+            catalogued.add(entry.name)
+            t = Target(entry.name, kind, entry.files(), entry)
+            t.jobs = {entry.name: providers[entry.name]} if entry.name in providers else missing(
+                [entry.name], kind, lambda lack, e=entry, f=make_standin: f(e))
+            targets[t.name] = t
+    for name, job in providers.items():
+        if name in catalogued:
+            continue
+        if "/" not in name:
+            raise ValueError(f"{job.key} draws {name}, which the catalogue does not name")
+        base = os.path.basename(name)
+        targets[base] = Target(base, "file", [name], None, {name: job})
+
+    for t in targets.values():
+        entry = repr(t.entry) if t.entry is not None else ""
+        t.digest = digest.of_values(code, t.kind, t.files, entry, sorted((n, j.digest) for n, j in t.jobs.items()))
+    needed = {j.key for t in targets.values() for j in t.jobs.values()}
+    return Plan(art_dir, cat, targets, [j for j in jobs if j.key in needed])
+
+
+def select(plan, names):
+    """The targets the command line names: a target name, one of its files' names, or a file path."""
+    if not names:
+        return list(plan.targets.values())
+    by_name = {}
+    for t in plan.targets.values():
+        by_name[t.name] = t
+        for f in t.files:
+            by_name[f] = by_name[os.path.basename(f)] = t
+    unknown = [n for n in names if n not in by_name]
+    if unknown:
+        raise KeyError("no such target: " + ", ".join(unknown))
+    chosen = {by_name[n].name: by_name[n] for n in names}
+    return list(chosen.values())
+
+
+def standin_job(key, provides, function, params, art_dir):
+    folder = os.path.join(art_dir, "standins")
+    return Job(key, provides, function, folder, [folder], STANDIN_TOOLS, params)

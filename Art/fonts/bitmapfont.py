@@ -1,0 +1,111 @@
+"""Bitmap fonts: glyphs rendered from one of our TrueType faces, outlined and shadowed, packed on one page,
+and described in the plain-text form (values in pixels, two a point)."""
+
+import numpy as np
+
+CHARS = [chr(c) for c in range(32, 127)]
+SCALE = 2
+
+
+def disc(radius):
+    r = int(np.ceil(radius))
+    ys, xs = np.mgrid[-r:r + 1, -r:r + 1]
+    return (xs * xs + ys * ys) <= radius * radius + 0.5
+
+
+def dilate(alpha, radius):
+    """Grows a coverage mask by a disc of the given radius (pixels), keeping its soft edge."""
+    if radius <= 0:
+        return alpha
+    k = disc(radius)
+    r = k.shape[0] // 2
+    padded = np.pad(alpha, r)
+    out = np.zeros_like(alpha)
+    h, w = alpha.shape
+    for dy, dx in zip(*np.nonzero(k)):
+        np.maximum(out, padded[dy:dy + h, dx:dx + w], out=out)
+    return out
+
+
+def render_glyph(font, ch, style, margin):
+    """(RGBA array, left, top) of one glyph, left/top in pixels from the pen position on the baseline."""
+    from PIL import Image, ImageDraw
+
+    left, top, right, bottom = font.getbbox(ch, anchor="ls")
+    w, h = right - left + 2 * margin, bottom - top + 2 * margin
+    mask = Image.new("L", (max(w, 1), max(h, 1)), 0)
+    ImageDraw.Draw(mask).text((margin - left, margin - top), ch, font=font, fill=255, anchor="ls")
+    fill = np.asarray(mask, np.float32) / 255.0
+    outline = dilate(fill, style["outline"])
+    sx, sy = style["shadow"]
+    shadow = np.zeros_like(outline)
+    if sx or sy:
+        shadow[sy:, sx:] = outline[: outline.shape[0] - sy, : outline.shape[1] - sx]
+
+    # Light fill over the ink outline over a soft shadow: straight alpha, so the label's colour tints the fill.
+    rgb = np.zeros(fill.shape + (3,), np.float32)
+    a = np.zeros(fill.shape, np.float32)
+    for layer, colour in ((shadow * style["shadow_alpha"], style["shadow_colour"]), (outline, style["ink"]),
+                          (fill, None)):
+        if colour is None:  # the fill shades from the top colour to the bottom colour
+            ys = np.linspace(0, 1, fill.shape[0])[:, None, None]
+            colour_map = np.array(style["top"], np.float32) * (1 - ys) + np.array(style["bottom"], np.float32) * ys
+        else:
+            colour_map = np.array(colour, np.float32)[None, None, :]
+        out_a = layer + a * (1 - layer)
+        safe = np.where(out_a > 0, out_a, 1)
+        rgb = (colour_map * layer[:, :, None] + rgb * (a * (1 - layer))[:, :, None]) / safe[:, :, None]
+        a = out_a
+    rgba = np.dstack([np.clip(rgb, 0, 255), np.clip(a * 255, 0, 255)]).round().astype(np.uint8)
+    rows = np.nonzero(rgba[:, :, 3].any(axis=1))[0]
+    cols = np.nonzero(rgba[:, :, 3].any(axis=0))[0]
+    if not len(rows):
+        return rgba[:1, :1], 0, 0
+    rgba = rgba[rows[0]:rows[-1] + 1, cols[0]:cols[-1] + 1]
+    return rgba, left - margin + int(cols[0]), top - margin + int(rows[0])
+
+
+def build(face_path, family, size_pt, style, page_name):
+    """(fnt text, page PNG bytes) of a bitmap font `size_pt` points high."""
+    from PIL import Image, ImageFont
+
+    from bakery import formats, sheet
+
+    px = size_pt * SCALE
+    font = ImageFont.truetype(face_path, px)
+    ascent, descent = font.getmetrics()
+    margin = int(np.ceil(style["outline"])) + max(style["shadow"]) + 1
+    grow = int(round(style["outline"]))
+    glyphs = []
+    for ch in CHARS:
+        if ch == " ":
+            rgba, left, top = np.zeros((1, 1, 4), np.uint8), 0, 0
+        else:
+            rgba, left, top = render_glyph(font, ch, style, margin)
+        glyphs.append((ch, rgba, left, top, font.getlength(ch)))
+    width, height, places = sheet.pack([(g[1].shape[1] + 2, g[1].shape[0] + 2) for g in glyphs])
+    page = np.zeros((height, width, 4), np.uint8)
+    base = ascent + grow
+    line_height = ascent + descent + 2 * grow + style.get("leading", 0)
+    lines = [f'info face="{family}" size={px} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+             f'padding=0,0,0,0 spacing=2,2 outline={grow}',
+             f"common lineHeight={line_height} base={base} scaleW={width} scaleH={height} pages=1 packed=0",
+             f'page id=0 file="{page_name}"', f"chars count={len(glyphs)}"]
+    for (ch, rgba, left, top, advance), (x, y) in zip(glyphs, places):
+        h, w = rgba.shape[:2]
+        page[y + 1:y + 1 + h, x + 1:x + 1 + w] = rgba
+        xadvance = int(round(advance)) + grow + style.get("tracking", 0)
+        lines.append(f"char id={ord(ch)} x={x + 1} y={y + 1} width={w} height={h} xoffset={left + grow} "
+                     f"yoffset={base + top} xadvance={xadvance} page=0 chnl=15")
+    page = sheet.bleed(page, 2)
+    return "\n".join(lines) + "\n", formats.png(Image.fromarray(page, "RGBA"))
+
+
+def mean_advance_pt(fnt_text, sample):
+    """The mean advance of the sample's characters, in points: how much text a line holds."""
+    adv = {}
+    for line in fnt_text.splitlines():
+        if line.startswith("char "):
+            fields = dict(kv.split("=") for kv in line.split()[1:])
+            adv[chr(int(fields["id"]))] = int(fields["xadvance"])
+    return sum(adv[c] for c in sample) / len(sample) / SCALE

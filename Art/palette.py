@@ -1,0 +1,45 @@
+"""The one palette of the game's art: every colour a source names comes from here.
+
+Colours are (r, g, b) bytes. Ground is quieter than actors, and actors quieter than bullets and spells:
+the groups below are ordered by that loudness.
+"""
+
+# The outline of every figure and letter: a dark plum, never pure black.
+INK = (34, 25, 51)
+# Highlights and the white of eyes and letters.
+PAPER = (255, 250, 240)
+BONE = (255, 245, 209)
+
+# Ground: muted, so that actors stand out on it.
+GRASS = (150, 186, 104)
+GRASS_SHADE = (112, 150, 84)
+SAND = (222, 196, 140)
+STONE = (150, 146, 160)
+CAVE = (88, 82, 104)
+SNOW = (226, 232, 240)
+WATER = (92, 158, 196)
+
+# Interface: carved wood, stone and parchment.
+WOOD = (150, 96, 56)
+WOOD_DARK = (96, 58, 36)
+PARCHMENT = (240, 222, 180)
+GOLD = (250, 196, 64)
+
+# Actors.
+SKIN = (255, 204, 163)
+HAIR = (128, 66, 36)
+HERO_BLUE = (64, 128, 230)
+SCARF_RED = (230, 64, 56)
+JELLY_GREEN = (92, 209, 107)
+TROLL_BLUE = (140, 168, 204)
+
+# Spells and bullets: the loudest colours.
+FIRE = (255, 120, 32)
+ICE = (140, 220, 255)
+LIGHTNING = (255, 240, 96)
+ARCANE = (168, 96, 255)
+
+# Stand-ins for what is not drawn yet: loud on purpose, so that none is taken for finished art.
+STANDIN = (255, 0, 200)
+STANDIN_HATCH = (120, 0, 96)
+STANDIN_LABEL = (255, 255, 255)
