@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/actions/ActionTypes.h"
+#include "Engine/core/Scheduler.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
@@ -33,10 +34,10 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     firstTick_ = false;
     elapsed_ += dt;
-    update(duration_ > 0 ? std::min(1.f, elapsed_ / duration_) : 1);
+    update(elapsed_ + kTimeSlack >= duration_ ? 1 : elapsed_ / duration_);
 }
 
-bool ActionInterval::isDone() const { return !firstTick_ && elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return !firstTick_ && elapsed_ + kTimeSlack >= duration_; }
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

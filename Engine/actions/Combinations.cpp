@@ -209,7 +209,7 @@ void RepeatForever::step(float dt) {
     inner_->step(dt);
     // A pass that has ended hands the time it overran to the next one.
     while (target_ && inner_->isDone()) {
-        const float overrun = inner_->getElapsed() - inner_->getDuration();
+        const float overrun = std::max(0.f, inner_->getElapsed() - inner_->getDuration());
         inner_->stop();
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= 0) break;  // an empty pass runs once a step

@@ -87,7 +87,7 @@ void Scheduler::run(Entry& entry, float dt) {
     entry.elapsed += dt;
     // Until the first call the entry waits for its delay, afterwards for its interval.
     float due = entry.delay > 0 ? entry.delay : entry.interval;
-    if (entry.elapsed < due) return;
+    if (entry.elapsed + kTimeSlack < due) return;
     float sinceLast = entry.elapsed;
     entry.elapsed = 0;
     entry.delay = 0;

@@ -11,6 +11,10 @@ namespace engine {
 
 class Node;
 
+/// Seconds by which a wait may fall short and still count as over: frame times summed in floats lose a little,
+/// and half a second of frames must finish a half-second action.
+inline constexpr float kTimeSlack = 1e-5f;
+
 /// Runs callbacks for targets. A target is a plain pointer; its clean-up unschedules it, so no callback outlives
 /// what it captures.
 class Scheduler {
