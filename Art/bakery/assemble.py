@@ -56,7 +56,7 @@ def target(t, art_dir, assets_dir):
             shutil.copyfile(source, wav)
             outputs[t.files[0]] = sound.mp3(wav, t.entry.music)
     else:
-        (name,) = t.files
-        with open(run.load_output(art_dir, t.jobs[name], name), "rb") as f:
-            outputs[name] = f.read()
+        for name in t.files:
+            with open(run.load_output(art_dir, t.jobs[name], name), "rb") as f:
+                outputs[name] = f.read()
     return [rel for rel, data in outputs.items() if write_if_changed(os.path.join(assets_dir, rel), data)]

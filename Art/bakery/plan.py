@@ -85,8 +85,10 @@ def make(art_dir):
             continue
         if "/" not in name:
             raise ValueError(f"{job.key} draws {name}, which the catalogue does not name")
-        base = os.path.basename(name)
-        targets[base] = Target(base, "file", [name], None, {name: job})
+        # A job's whole files make one target, so that a font's page is never left behind by its .fnt.
+        t = targets.setdefault(job.key, Target(job.key, "file", [], None))
+        t.files.append(name)
+        t.jobs[name] = job
 
     for t in targets.values():
         entry = repr(t.entry) if t.entry is not None else ""

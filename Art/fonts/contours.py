@@ -8,26 +8,22 @@ counter-clockwise, so that with y turned up (as fonts have it) outer contours ru
 
 def trace(ink):
     """Closed polygons around the inked cells of a 2D array of booleans (rows top first)."""
-    h = len(ink)
-    w = len(ink[0]) if h else 0
+    import numpy as np
 
-    def on(x, y):
-        return 0 <= x < w and 0 <= y < h and bool(ink[y][x])
-
+    a = np.pad(np.asarray(ink, bool), 1)
+    cell = a[1:-1, 1:-1]
+    ys, xs = np.nonzero(cell & ~a[:-2, 1:-1])  # clear above: top edge, left to right
+    found = [((x, y), (x + 1, y)) for x, y in zip(xs.tolist(), ys.tolist())]
+    ys, xs = np.nonzero(cell & ~a[1:-1, 2:])  # clear to the right: right edge, downwards
+    found += [((x + 1, y), (x + 1, y + 1)) for x, y in zip(xs.tolist(), ys.tolist())]
+    ys, xs = np.nonzero(cell & ~a[2:, 1:-1])  # clear below: bottom edge, right to left
+    found += [((x + 1, y + 1), (x, y + 1)) for x, y in zip(xs.tolist(), ys.tolist())]
+    ys, xs = np.nonzero(cell & ~a[1:-1, :-2])  # clear to the left: left edge, upwards
+    found += [((x, y + 1), (x, y)) for x, y in zip(xs.tolist(), ys.tolist())]
     # Each boundary edge between an inked and a clear cell, directed with the ink on its right (screen).
     edges = {}
-    for y in range(h):
-        for x in range(w):
-            if not on(x, y):
-                continue
-            if not on(x, y - 1):
-                edges.setdefault((x, y), []).append((x + 1, y))
-            if not on(x + 1, y):
-                edges.setdefault((x + 1, y), []).append((x + 1, y + 1))
-            if not on(x, y + 1):
-                edges.setdefault((x + 1, y + 1), []).append((x, y + 1))
-            if not on(x - 1, y):
-                edges.setdefault((x, y + 1), []).append((x, y))
+    for a_, b_ in found:
+        edges.setdefault(a_, []).append(b_)
     loops = []
     while edges:
         start = min(edges)
