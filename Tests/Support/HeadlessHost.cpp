@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/audio/Audio.h"
+#include "Engine/bridge/Bridge.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/KeyValueStore.h"
@@ -20,11 +22,16 @@ HeadlessHost::HeadlessHost(Size screenPixels) : renderPort_(screenPixels) {
     director->setOpenGLView(view);
     director->setContentScaleFactor(kContentScale);
     director->setRenderPort(&renderPort_);
+    Audio::getInstance()->setPort(&audioPort_);
+    Bridge::getInstance()->setShellPort(&shellPort_);
 }
 
 HeadlessHost::~HeadlessHost() {
     // The director goes first: its scenes hold the sprites that hold what the caches hold.
     Director::destroyInstance();
+    // The bridge stays, as in a process: a game singleton registers its replies once. Only its shell goes.
+    Bridge::getInstance()->setShellPort(nullptr);
+    Audio::destroyInstance();
     FileUtils::destroyInstance();
     KeyValueStore::destroyInstance();
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The headless host: the director set up as the game would see it on a 1136×640 screen (568×320 points at two
 // pixels a point), frames run by hand, fingers and the back key delivered as a host would deliver them, and
-// drawing recorded instead of shown. One host lives for one test; its end tears the director and every cache
-// down, so the next test starts clean.
+// drawing, sound and shell messages recorded instead of shown, played and sent. One host lives for one test; its
+// end tears the director and every cache down, so the next test starts clean.
 
 #include <string>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/input/Touch.h"
+#include "Tests/Support/RecordingAudioPort.h"
 #include "Tests/Support/RecordingRenderPort.h"
+#include "Tests/Support/RecordingShellPort.h"
 
 namespace engine {
 class Director;
@@ -48,10 +50,14 @@ class HeadlessHost {
     /// Points the file search at the repository's assets (the game's own search paths still have to be added).
     void useRepoAssets();
 
-    // Recording audio and shell ports join the host here, beside the render port.
+    /// What the game played, and what it sent to the shell; installed on Audio and Bridge for the host's life.
+    RecordingAudioPort& audioPort() { return audioPort_; }
+    RecordingShellPort& shellPort() { return shellPort_; }
 
    private:
     RecordingRenderPort renderPort_;
+    RecordingAudioPort audioPort_;
+    RecordingShellPort shellPort_;
 };
 
 }  // namespace engine::testing

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace engine {
+namespace engine::testing {
 
 const RecordingAudioPort::EffectPlay* RecordingAudioPort::effect(unsigned id) const {
     for (const auto& play : effects)
@@ -82,4 +82,4 @@ void RecordingAudioPort::resumeAllEffects() {
     for (auto& play : effects) play.paused = false;
 }
 
-}  // namespace engine
+}  // namespace engine::testing

@@ -6,7 +6,7 @@
 
 #include "Engine/ports/AudioPort.h"
 
-namespace engine {
+namespace engine::testing {
 
 /// Records music and effects as the game plays them, so tests can check what would have been heard. Effect ids
 /// start at 1; an effect stays "playing" until stopped, since nothing here ever ends by itself.
@@ -72,4 +72,4 @@ private:
     EffectPlay* find(unsigned id);
 };
 
-}  // namespace engine
+}  // namespace engine::testing

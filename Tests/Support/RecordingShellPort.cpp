@@ -1,10 +1,10 @@
 #include "Tests/Support/RecordingShellPort.h"
 
-namespace engine {
+namespace engine::testing {
 
 void RecordingShellPort::send(const std::string& json) {
     sent.push_back(json);
-    Message message;
+    engine::Message message;
     std::string error;
     // The bridge never sends what cannot be read; a message that could not be read back stays nameless.
     decodeMessage(json, message, error);
@@ -17,7 +17,7 @@ std::vector<std::string> RecordingShellPort::names() const {
     return out;
 }
 
-const Message* RecordingShellPort::last(const std::string& name) const {
+const engine::Message* RecordingShellPort::last(const std::string& name) const {
     for (auto it = messages.rbegin(); it != messages.rend(); ++it)
         if (it->name == name) return &*it;
     return nullptr;
@@ -36,4 +36,4 @@ void RecordingShellPort::clear() {
     messages.clear();
 }
 
-}  // namespace engine
+}  // namespace engine::testing
