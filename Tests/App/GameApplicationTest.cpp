@@ -31,8 +31,8 @@ class GameApplicationTest : public testing::Test {
         engine::FileUtils::destroyInstance();
     }
 
-    engine::RecordingShellPort shell;
-    engine::RecordingAudioPort audio;
+    engine::testing::RecordingShellPort shell;
+    engine::testing::RecordingAudioPort audio;
     GameApplication application;
 };
 

@@ -35,7 +35,7 @@ class AdsControllerTest : public testing::Test {
         return flags;
     }
 
-    engine::RecordingShellPort shell;
+    engine::testing::RecordingShellPort shell;
 };
 
 TEST_F(AdsControllerTest, RequestsCarryTheirParametersAsJsonTypes) {

@@ -33,7 +33,7 @@ class AudioPlayerTest : public testing::Test {
     }
 
     engine::testing::TemporaryFolder folder;
-    engine::RecordingAudioPort port;
+    engine::testing::RecordingAudioPort port;
     AudioPlayer* player = nullptr;
 };
 

@@ -51,7 +51,7 @@ class ResourceLoaderTest : public testing::Test {
     }
 
     engine::testing::TemporaryFolder folder;
-    engine::RecordingAudioPort audio;
+    engine::testing::RecordingAudioPort audio;
     RecordingDelegate delegate;
     ResourceLoader* loader = nullptr;
 };
