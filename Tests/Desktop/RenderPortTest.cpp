@@ -9,6 +9,7 @@
 
 #include "Desktop/SdlRenderPort.h"
 #include "Desktop/Window.h"
+#include "Tests/Desktop/PinnedLibraries.h"
 
 namespace desktop {
 namespace {
@@ -33,6 +34,7 @@ protected:
         std::string error;
         window_ = Window::open("render test", windowSize, false, error);
         ASSERT_TRUE(window_) << error;
+        testing_support::pinLoadedLibraries();
         port_ = std::make_unique<SdlRenderPort>(window_->renderer(), layout);
         port_->beginFrame();
     }
