@@ -13,25 +13,25 @@ namespace engine {
 
 /// Does nothing for a while.
 class Delay : public ActionInterval {
-   public:
+public:
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override { return clone(); }
 };
 
 /// Runs a function on the target once.
 class Instant : public ActionInstant {
-   public:
+public:
     explicit Instant(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
     Ref<Action> clone() const override;
     void update(float t) override;
 
-   private:
+private:
     std::function<void(Node*)> fn_;
 };
 
 /// Actions one after another, on one shared clock: a long step finishes every action it passes, in order.
 class Sequence : public ActionInterval {
-   public:
+public:
     explicit Sequence(std::vector<FiniteAction> actions);
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override;
@@ -39,7 +39,7 @@ class Sequence : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-   private:
+private:
     struct Slot {
         FiniteAction action;
         float start = 0;
@@ -50,7 +50,7 @@ class Sequence : public ActionInterval {
 
 /// Actions together; each finishes at its own length.
 class Spawn : public ActionInterval {
-   public:
+public:
     explicit Spawn(std::vector<FiniteAction> actions);
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override;
@@ -58,14 +58,14 @@ class Spawn : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-   private:
+private:
     std::vector<FiniteAction> actions_;
     std::vector<bool> finished_;
 };
 
 /// One action a number of times, each pass finished before the next starts.
 class Repeat : public ActionInterval {
-   public:
+public:
     Repeat(FiniteAction action, unsigned times);
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override;
@@ -73,40 +73,50 @@ class Repeat : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-   private:
+private:
     FiniteAction inner_;
     unsigned times_;
     unsigned pass_ = 0;
 };
 
-/// One interval action again and again, the time left over from one pass starting the next.
-class RepeatForever : public Action {
-   public:
-    explicit RepeatForever(IntervalAction action) : inner_(std::move(action)) {}
-    Ref<Action> clone() const override;
-    Ref<Action> reverse() const override;
-    void startWithTarget(Node* target) override;
-    void stop() override;
-    void step(float dt) override;
-    bool isDone() const override { return false; }
+/// An action around one interval action, which starts and stops with it.
+template <class Base>
+class Wrapper : public Base {
+public:
+    explicit Wrapper(IntervalAction inner) : inner_(std::move(inner)) {}
+    void startWithTarget(Node* target) override {
+        Base::startWithTarget(target);
+        inner_->startWithTarget(target);
+    }
+    void stop() override {
+        inner_->stop();
+        Base::stop();
+    }
 
-   private:
+protected:
     IntervalAction inner_;
 };
 
-/// An action on a faster or slower clock.
-class Speed : public Action {
-   public:
-    Speed(IntervalAction action, float speed) : inner_(std::move(action)), speed_(speed) {}
+/// One interval action again and again, the time left over from one pass starting the next.
+class RepeatForever : public Wrapper<Action> {
+public:
+    using Wrapper::Wrapper;
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override;
-    void startWithTarget(Node* target) override;
-    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+};
+
+/// An action on a faster or slower clock.
+class Speed : public Wrapper<Action> {
+public:
+    Speed(IntervalAction action, float speed) : Wrapper(std::move(action)), speed_(speed) {}
+    Ref<Action> clone() const override;
+    Ref<Action> reverse() const override;
     void step(float dt) override { inner_->step(dt * speed_); }
     bool isDone() const override { return inner_->isDone(); }
 
-   private:
-    IntervalAction inner_;
+private:
     float speed_;
 };
 
@@ -122,7 +132,7 @@ struct TweenChannel {
 /// Moves a property of the target from where it is at the start to an end given as a value, a change or a factor.
 /// Position tweens can also hop: `jumps` arcs of `height` points on the way.
 class Tween : public ActionInterval {
-   public:
+public:
     enum class Mode { To, By, Times, ToAngle };
     Tween(const TweenChannel& channel, Mode mode, float duration, std::array<float, 3> argument);
     Ref<Action> clone() const override;
@@ -134,7 +144,7 @@ class Tween : public ActionInterval {
         jumps_ = jumps;
     }
 
-   private:
+private:
     const TweenChannel& channel_;
     Mode mode_;
     std::array<float, 3> argument_;
@@ -145,43 +155,40 @@ class Tween : public ActionInterval {
 
 /// Turns visibility on and off; hands back the visibility it found when it stops.
 class Blink : public ActionInterval {
-   public:
+public:
     explicit Blink(int blinks) : blinks_(blinks > 0 ? blinks : 1) {}
     Ref<Action> clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-   private:
+private:
     int blinks_;
     bool wasVisible_ = true;
 };
 
 /// An interval action whose clock is bent by an easing curve.
-class Ease : public ActionInterval {
-   public:
+class Ease : public Wrapper<ActionInterval> {
+public:
     using Curve = float (*)(float);
     Ease(IntervalAction action, Curve curve, Curve reverseCurve);
     Ref<Action> clone() const override;
     Ref<Action> reverse() const override;
-    void startWithTarget(Node* target) override;
-    void stop() override;
     void update(float t) override;
 
-   private:
-    IntervalAction inner_;
+private:
     Curve curve_, reverseCurve_;
 };
 
 /// Keeps the target (a layer) placed so that the followed node is centred on screen, within bounds.
 class Follow : public Action {
-   public:
+public:
     Follow(Node* followed, Rect bounds);
     Ref<Action> clone() const override;
     void step(float dt) override;
     bool isDone() const override;
 
-   private:
+private:
     Ref<Node> followed_;
     Rect bounds_;
 };

@@ -12,7 +12,7 @@ namespace {
 /// Shows the frames of an animation in turn; a null or empty animation, or a target that is no sprite, shows
 /// nothing.
 class Animate : public ActionInterval {
-   public:
+public:
     explicit Animate(Ref<Animation> animation) : animation_(std::move(animation)) {
         initWithDuration(animation_ ? animation_->getDuration() : 0);
     }
@@ -42,7 +42,7 @@ class Animate : public ActionInterval {
         sprite_->setSpriteFrame(frames[size_t(index)].get());
     }
 
-   private:
+private:
     Ref<Animation> animation_;
     Sprite* sprite_ = nullptr;
     Ref<SpriteFrame> original_;

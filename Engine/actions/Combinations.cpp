@@ -195,16 +195,6 @@ Ref<Action> RepeatForever::reverse() const {
     return make<RepeatForever>(dynamicRef<ActionInterval>(inner_->reverse()));
 }
 
-void RepeatForever::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void RepeatForever::stop() {
-    inner_->stop();
-    Action::stop();
-}
-
 void RepeatForever::step(float dt) {
     inner_->step(dt);
     // A pass that has ended hands the time it overran to the next one.
@@ -228,16 +218,6 @@ Ref<Action> repeatForever(IntervalAction action) {
 Ref<Action> Speed::clone() const { return make<Speed>(dynamicRef<ActionInterval>(inner_->clone()), speed_); }
 
 Ref<Action> Speed::reverse() const { return make<Speed>(dynamicRef<ActionInterval>(inner_->reverse()), speed_); }
-
-void Speed::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void Speed::stop() {
-    inner_->stop();
-    Action::stop();
-}
 
 Ref<Action> speed(IntervalAction action, float factor) {
     ENGINE_ASSERT(action, "speed: the action is null");

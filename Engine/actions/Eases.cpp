@@ -73,7 +73,7 @@ Ref<ActionInterval> ease(IntervalAction action, const EaseFamily& family, Side s
 }  // namespace
 
 Ease::Ease(IntervalAction action, Curve curve, Curve reverseCurve)
-    : inner_(std::move(action)), curve_(curve), reverseCurve_(reverseCurve) {
+    : Wrapper(std::move(action)), curve_(curve), reverseCurve_(reverseCurve) {
     initWithDuration(inner_->getDuration());
 }
 
@@ -85,16 +85,6 @@ Ref<Action> Ease::reverse() const {
     IntervalAction undone = dynamicRef<ActionInterval>(inner_->reverse());
     if (!undone) return nullptr;
     return make<Ease>(std::move(undone), reverseCurve_, curve_);
-}
-
-void Ease::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void Ease::stop() {
-    inner_->stop();
-    ActionInterval::stop();
 }
 
 void Ease::update(float t) { inner_->update(curve_(t)); }

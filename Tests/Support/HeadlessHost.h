@@ -20,7 +20,7 @@ class EventDispatcher;
 namespace engine::testing {
 
 class HeadlessHost {
-   public:
+public:
     /// A screen of the given pixel size; the design is 320 points high and as wide as the screen's aspect allows.
     explicit HeadlessHost(Size screenPixels = {1136, 640});
     ~HeadlessHost();
@@ -54,7 +54,7 @@ class HeadlessHost {
     RecordingAudioPort& audioPort() { return audioPort_; }
     RecordingShellPort& shellPort() { return shellPort_; }
 
-   private:
+private:
     RecordingRenderPort renderPort_;
     RecordingAudioPort audioPort_;
     RecordingShellPort shellPort_;

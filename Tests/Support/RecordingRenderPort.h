@@ -9,7 +9,7 @@
 namespace engine::testing {
 
 class RecordingRenderPort : public RenderPort {
-   public:
+public:
     /// What one batch asked for, without its vertex data.
     struct Batch {
         TextureId texture = 0;
@@ -43,7 +43,7 @@ class RecordingRenderPort : public RenderPort {
     int texturesCreated() const { return int(nextId_ - 1); }
     Color4B lastClear() const { return lastClear_; }
 
-   private:
+private:
     Size output_;
     TextureId nextId_ = 1;
     TextureId target_ = 0;

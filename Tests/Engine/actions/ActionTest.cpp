@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 class ActionTest : public ::testing::Test {
-   protected:
+protected:
     ActionTest() {
         host.director().runWithScene(scene);
         scene->addChild(node);

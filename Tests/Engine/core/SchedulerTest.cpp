@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class SchedulerTest : public ::testing::Test {
-   protected:
+protected:
     SchedulerTest() { node->setRunningOffStage(); }
     testing::HeadlessHost host;
     Ref<Node> node = Node::create();

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class EventDispatcherTest : public ::testing::Test {
-   protected:
+protected:
     EventDispatcherTest() { host.director().runWithScene(scene); }
 
     /// A listener on a new node under `parent` that writes what it hears, claiming touches when `claims`.

@@ -16,7 +16,7 @@ std::vector<std::string> journal;
 
 /// A scene that writes its life into the journal and counts its frames.
 class StageScene : public Scene {
-   public:
+public:
     static Ref<StageScene> named(std::string name) {
         Ref<StageScene> s = engine::create<StageScene>();
         s->setName(std::move(name));
@@ -46,7 +46,7 @@ class StageScene : public Scene {
 };
 
 class DirectorTest : public ::testing::Test {
-   protected:
+protected:
     DirectorTest() {
         journal.clear();
         director.runWithScene(first);

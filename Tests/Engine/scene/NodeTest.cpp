@@ -16,7 +16,7 @@ std::vector<std::string> journal;
 
 /// A node that writes its life and its drawing into the journal.
 class Witness : public Node {
-   public:
+public:
     static Ref<Witness> named(std::string name) {
         Ref<Witness> w = make<Witness>();
         w->setName(std::move(name));
@@ -36,7 +36,7 @@ class Witness : public Node {
 };
 
 class NodeTest : public ::testing::Test {
-   protected:
+protected:
     NodeTest() {
         journal.clear();
         host.director().runWithScene(scene);
