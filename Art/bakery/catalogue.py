@@ -102,8 +102,11 @@ def load(art_dir):
         path = os.path.join(folder, entry)
         spec = importlib.util.spec_from_file_location(f"art_catalogue_{entry[:-3]}", path)
         module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
         table = os.path.relpath(path, art_dir)
+        try:
+            spec.loader.exec_module(module)
+        except Exception as error:
+            raise ValueError(f"{table} could not be loaded: {type(error).__name__}: {error}") from error
         sheets = list(getattr(module, "SHEETS", []))
         if hasattr(module, "SHEET"):
             sheets.append(Sheet(module.SHEET, module.FOLDER, list(module.FRAMES)))

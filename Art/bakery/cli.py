@@ -11,8 +11,11 @@ USAGE = """Art/bake [NAME ...]            bake what changed (only the named targ
        Art/bake --check               say whether Assets/ is in step with the sources under Art/
        Art/bake --contact SHEET OUT.png   draw a sheet's frames side by side, named, to look at"""
 
+SHOWN = 20  # differences listed by --check; the rest are counted
 
-def main(argv):
+
+def main(argv, art_dir=None, assets_dir=None):
+    """Runs the bake's command line over Art/ and Assets/ (or the given folders); returns the exit code."""
     parser = argparse.ArgumentParser(prog="Art/bake", usage=USAGE)
     parser.add_argument("names", nargs="*")
     parser.add_argument("--check", action="store_true")
@@ -20,8 +23,8 @@ def main(argv):
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="processes to use (all cores)")
     args = parser.parse_args(argv)
 
-    art_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    assets_dir = os.path.join(os.path.dirname(art_dir), "Assets")
+    art_dir = art_dir or os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    assets_dir = assets_dir or os.path.join(os.path.dirname(art_dir), "Assets")
     try:
         plan = planning.make(art_dir)
     except (ValueError, FileNotFoundError) as error:
@@ -30,8 +33,10 @@ def main(argv):
 
     if args.check:
         problems = manifest.check(plan, assets_dir)
-        for line in problems:
+        for line in problems[:SHOWN]:
             print(f"bake: {line}")
+        if len(problems) > SHOWN:
+            print(f"bake: ... and {len(problems) - SHOWN} more")
         if problems:
             print("bake: Assets/ is out of step with Art/: run Art/bake")
             return 1

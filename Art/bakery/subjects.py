@@ -71,7 +71,10 @@ def discover(art_dir):
         spec = importlib.util.spec_from_file_location(name, path)
         module = importlib.util.module_from_spec(spec)
         sys.modules[name] = module
-        spec.loader.exec_module(module)
+        try:
+            spec.loader.exec_module(module)
+        except Exception as error:
+            raise ValueError(f"{rel} could not be loaded: {type(error).__name__}: {error}") from error
     jobs = list(Subject.registry)
     providers = {}
     for job in jobs:

@@ -1,0 +1,146 @@
+"""The bake over a small Art/ of its own: stand-ins, rebaking only what changed, and --check."""
+
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, ART)
+sys.dont_write_bytecode = True
+
+from bakery import cli  # noqa: E402
+
+TABLE = '''
+from bakery.catalogue import frame, Sound
+SHEET = "tiny"
+FOLDER = "images/global"
+FRAMES = [*frame("drawn.png", (10, 8)), *frame("missing.png", (30, 20))]
+SOUNDS = [Sound("beep.mp3", "sounds/sfx/interface")]
+'''
+
+SUBJECT = '''
+from bakery import Subject
+subject = Subject(__file__)
+
+@subject.job(provides=["drawn.png"])
+def drawn(job):
+    from PIL import Image
+    return {"drawn.png": Image.new("RGBA", job.pixels("drawn.png"), COLOUR)}
+'''
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="bake-test-")
+        self.art = os.path.join(self.root, "Art")
+        self.assets = os.path.join(self.root, "Assets")
+        os.makedirs(os.path.join(self.art, "catalogue"))
+        for shared in ("bakery", "standins", "palette.py", "bake"):
+            os.symlink(os.path.join(ART, shared), os.path.join(self.art, shared))
+        self.write("catalogue/tiny.py", TABLE)
+        self.write_subject((255, 0, 0, 255))
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def write(self, rel, text):
+        path = os.path.join(self.art, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+    def write_subject(self, colour):
+        self.write("thing/subject.py", f"COLOUR = {colour}\n" + SUBJECT)
+
+    def bake(self, *args):
+        out, err = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            try:
+                code = cli.main(["--jobs", "2", *args], self.art, self.assets)
+            except SystemExit as stop:
+                code = stop.code
+        return code, out.getvalue() + err.getvalue()
+
+    def mtimes(self):
+        found = {}
+        for root, _, files in os.walk(self.assets):
+            for f in files:
+                found[os.path.relpath(os.path.join(root, f), self.assets)] = os.stat(os.path.join(root, f)).st_mtime_ns
+        return found
+
+    def test_bake_then_check_then_change_one_source(self):
+        code, out = self.bake()
+        self.assertEqual(code, 0, out)
+        self.assertIn("2 stand-ins left: 1 frames, 0 images, 1 sounds", out)
+        for rel in ("images/global/tiny-hd.pvr.ccz", "images/global/tiny-hd.plist", "sounds/sfx/interface/beep.mp3"):
+            self.assertTrue(os.path.exists(os.path.join(self.assets, rel)), rel)
+        self.assertEqual(self.bake("--check")[0], 0)
+
+        before = self.mtimes()
+        self.write_subject((0, 0, 255, 255))
+        code, out = self.bake("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("tiny: its sources changed", out)
+        self.assertEqual(self.bake()[0], 0)
+        after = self.mtimes()
+        changed = {f for f in after if after[f] != before.get(f)}
+        self.assertEqual(changed, {"images/global/tiny-hd.pvr.ccz", "manifest.json"})  # the frame list is the same
+        self.assertEqual(self.bake("--check")[0], 0)
+
+    def test_check_finds_damaged_and_stray_files_and_a_bake_mends_them(self):
+        self.bake()
+        with open(os.path.join(self.assets, "sounds/sfx/interface/beep.mp3"), "ab") as f:
+            f.write(b"x")
+        open(os.path.join(self.assets, "images/global/old-hd.plist"), "w").close()
+        code, out = self.bake("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("beep.mp3: changed since the bake", out)
+        self.assertIn("images/global/old-hd.plist: not made by the bake", out)
+        self.assertEqual(self.bake()[0], 0)
+        self.assertEqual(self.bake("--check")[0], 0)
+        self.assertFalse(os.path.exists(os.path.join(self.assets, "images/global/old-hd.plist")))
+
+    def contents(self):
+        found = {}
+        for rel in self.mtimes():
+            with open(os.path.join(self.assets, rel), "rb") as f:
+                found[rel] = f.read()
+        return found
+
+    def test_same_sources_give_the_same_bytes(self):
+        self.bake()
+        first = self.contents()
+        shutil.rmtree(self.assets)
+        shutil.rmtree(os.path.join(self.art, ".cache"))
+        self.bake()
+        self.assertEqual(first, self.contents())
+
+    def test_a_failing_source_stops_the_bake_with_its_name(self):
+        self.write("thing/subject.py", SUBJECT.replace("return", "raise RuntimeError('no pen'); return"))
+        code, out = self.bake()
+        self.assertEqual(code, 1)
+        self.assertIn("thing:drawn failed", out)
+        self.assertIn("no pen", out)
+
+    def test_named_targets_and_unknown_names(self):
+        code, out = self.bake("beep.mp3")
+        self.assertEqual(code, 0, out)
+        self.assertEqual(set(self.mtimes()), {"sounds/sfx/interface/beep.mp3", "manifest.json"})
+        self.assertEqual(self.bake("nothing.png")[0], 2)
+
+    def test_a_name_drawn_twice_or_not_catalogued_is_refused(self):
+        self.write("other/subject.py", SUBJECT.replace("COLOUR", "(1, 2, 3, 4)"))
+        code, out = self.bake("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("drawn.png is drawn by both", out)
+        self.write("other/subject.py", SUBJECT.replace("drawn.png", "stray.png").replace("COLOUR", "(0, 0, 0, 0)"))
+        code, out = self.bake("--check")
+        self.assertIn("stray.png, which the catalogue does not name", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
