@@ -20,8 +20,18 @@ unsigned nextOrderOfArrival = 1;
 
 uint8_t scaleByte(uint8_t value, uint8_t by) { return uint8_t((unsigned(value) * unsigned(by) + 127) / 255); }
 
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
+// Starting work makes the director when there is none yet. Stopping and asking do not: while the director is
+// torn down its services go one by one, and a destructor may still remove nodes.
+ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+ActionManager* actionsIfAny() {
+    Director* director = Director::peekInstance();
+    return director ? director->getActionManager() : nullptr;
+}
+Scheduler* schedulerIfAny() {
+    Director* director = Director::peekInstance();
+    return director ? director->getScheduler() : nullptr;
+}
 
 }  // namespace
 
@@ -365,53 +375,76 @@ Action* Node::runAction(Ref<Action> action) {
     ENGINE_ASSERT(action, "runAction: the action is null");
     if (!action) return nullptr;
     Action* running = action.get();
-    actions().addAction(std::move(action), this, !running_);
+    if (ActionManager* m = actions()) m->addAction(std::move(action), this, !running_);
     return running;
 }
 
-void Node::stopAction(Action* action) { actions().removeAction(action); }
+void Node::stopAction(Action* action) {
+    if (ActionManager* m = actionsIfAny()) m->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    if (ActionManager* m = actionsIfAny()) m->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    if (ActionManager* m = actionsIfAny()) m->removeAllActionsFromTarget(this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    ActionManager* m = actionsIfAny();
+    return m ? m->getActionByTag(tag, this) : nullptr;
+}
 
-size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    ActionManager* m = actionsIfAny();
+    return m ? m->getNumberOfRunningActionsInTarget(this) : 0;
+}
 
 // ---- Scheduling ---------------------------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this);
-    if (!running_) scheduler().pauseTarget(this);
+    Scheduler* s = scheduler();
+    if (!s) return;
+    s->scheduleUpdate(this);
+    if (!running_) s->pauseTarget(this);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    if (Scheduler* s = schedulerIfAny()) s->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
 void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval, int repeat, float delay) {
-    scheduler().schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
+    if (Scheduler* s = scheduler()) s->schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
     schedule(std::move(fn), key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    if (Scheduler* s = schedulerIfAny()) s->unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const {
+    Scheduler* s = schedulerIfAny();
+    return s && s->isScheduled(key, const_cast<Node*>(this));
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    if (Scheduler* s = schedulerIfAny()) s->unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
-    actions().pauseTarget(this);
-    scheduler().pauseTarget(this);
+    if (ActionManager* m = actionsIfAny()) m->pauseTarget(this);
+    if (Scheduler* s = schedulerIfAny()) s->pauseTarget(this);
 }
 
 void Node::resume() {
-    actions().resumeTarget(this);
-    scheduler().resumeTarget(this);
+    if (ActionManager* m = actionsIfAny()) m->resumeTarget(this);
+    if (Scheduler* s = schedulerIfAny()) s->resumeTarget(this);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------------------------

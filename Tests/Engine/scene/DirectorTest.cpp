@@ -163,5 +163,33 @@ TEST_F(DirectorTest, TearingDownTakesTheScenesOffStage) {
     EXPECT_FALSE(first->isRunning());
 }
 
+TEST_F(DirectorTest, TearingDownWithWorkStillPendingIsSafe) {
+    // Pending callbacks and listeners that hold the last references to nodes, which in going remove others.
+    struct Owner : Node {
+        Ref<Node> sibling;
+        ~Owner() override {
+            sibling->removeFromParent();
+            sibling->runAction(delay(1));
+        }
+    };
+    Ref<Node> parent = Node::create();
+    Ref<Owner> owner = make<Owner>();
+    owner->sibling = Node::create();
+    parent->addChild(owner->sibling);
+    Ref<Node> controller = Node::create();
+    controller->setRunningOffStage();
+    controller->runAction(sequence(delay(5), call([owner] { owner->setVisible(false); })));
+    first->schedule([parent](float) { parent->setVisible(false); }, "later", 5);
+    Ref<TouchListener> listener = TouchListener::create();
+    listener->onTouchBegan = [controller](Touch*) { return controller->isRunning(); };
+    director.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, controller);
+    owner.reset();
+    parent.reset();
+    controller.reset();
+    listener.reset();
+    host.step();
+    Director::destroyInstance();
+}
+
 }  // namespace
 }  // namespace engine
