@@ -1,23 +1,24 @@
 """The nine monster kinds, one sheet each, all drawn at level 1 in eight directions.
 
-A row gives a kind's body size in points (about as wide as its body circle, cyclops exactly 100) and how many
-frames each of its patterns has; the kind's own extras follow in EXTRAS.
+A row gives a kind's body frame in points and how many frames each of its patterns has; the kind's own extras
+follow in `extras`. A frame is about as wide as the kind's body circle (the batsy's wings reach further) and
+its top sits just under the health bar, given where the view anchors it; the cyclops is exactly 100 square.
 """
 from bakery.catalogue import Sheet, frame, series
 
 DIRECTIONS = range(8)
 
-# number, word, body size, {pattern: frame count}
+# number, word, body frame (w, h), {pattern: frame count}
 KINDS = [
-    (1, "jellypo", (40, 40), {"move": 4, "attack": 3}),
-    (2, "rocky", (46, 46), {"move": 3, "attack": 3}),
-    (3, "batsy", (44, 40), {"move": 3, "attack": 4}),
-    (4, "slimey", (42, 36), {"move": 4, "attack": 3}),
-    (5, "trolly", (64, 64), {"walk_body": 4, "walk_leg": 4, "attack_body": 3}),
-    (6, "boxie", (44, 44), {"move": 3}),
-    (7, "ghosty", (44, 50), {"move": 4, "attack": 3}),
+    (1, "jellypo", (28, 34), {"move": 4, "attack": 3}),
+    (2, "rocky", (44, 56), {"move": 3, "attack": 3}),
+    (3, "batsy", (36, 42), {"move": 3, "attack": 4}),
+    (4, "slimey", (34, 60), {"move": 4, "attack": 3}),
+    (5, "trolly", (54, 94), {"walk_body": 4, "walk_leg": 4, "attack_body": 3}),
+    (6, "boxie", (28, 58), {"move": 3}),
+    (7, "ghosty", (28, 56), {"move": 4, "attack": 3}),
     (8, "cyclops", (100, 100), {"walk_body": 2, "walk_leg": 4}),
-    (9, "jacky", (80, 96), {"move": 4, "attack": 5, "cast": 2}),
+    (9, "jacky", (44, 92), {"move": 4, "attack": 5, "cast": 2}),
 ]
 
 
