@@ -43,6 +43,7 @@ template <class T>
 class Ref {
 public:
     Ref() noexcept = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): null converts as a plain pointer does
     Ref(std::nullptr_t) noexcept {}
     Ref(T* p) noexcept : p_(p) {  // NOLINT(google-explicit-constructor): adopting a raw pointer is the idiom
         if (p_) p_->retain();
@@ -66,7 +67,8 @@ public:
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }
-    operator T*() const noexcept { return p_; }  // NOLINT(google-explicit-constructor): lets a Ref stand for a plain pointer
+    // NOLINTNEXTLINE(google-explicit-constructor): lets a Ref stand for a plain pointer
+    operator T*() const noexcept { return p_; }
 
     /// Gives up ownership without releasing; the caller takes the reference.
     T* detach() noexcept { return std::exchange(p_, nullptr); }
