@@ -10,16 +10,16 @@ subject = Subject(__file__)
 
 # file name -> the module that draws the face
 FACES = {"Arcadepix.ttf": "fonts.vanepix.build", "MorrisRoman-Black.ttf": "fonts.sigilbook.build"}
-DISPLAY = "fonts.rounded.build"  # chunky and round, for banners and counters
+DISPLAY = "fonts.sigilbook.round"  # chunky and round, for banners and counters
 STORYBOOK = "fonts.sigilbook.build"
 
 # The bitmap fonts: file stem, face, size in points, style. Fills are light so that a label's colour tints them.
 LIGHT = {"top": palette.PAPER, "bottom": palette.BONE, "ink": palette.INK, "shadow_colour": palette.INK}
 BITMAP_FONTS = [
-    ("font_18-hd", DISPLAY, 16, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
+    ("font_18-hd", DISPLAY, 18, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
     ("font_day-hd", DISPLAY, 32, dict(LIGHT, outline=4, shadow=(0, 4), shadow_alpha=0.6)),
-    ("font_digit-hd", DISPLAY, 12, dict(LIGHT, outline=2, shadow=(0, 2), shadow_alpha=0.6)),
-    ("font_notif-hd", DISPLAY, 16, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
+    ("font_digit-hd", DISPLAY, 14, dict(LIGHT, outline=2, shadow=(0, 2), shadow_alpha=0.6)),
+    ("font_notif-hd", DISPLAY, 18, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
     ("font_story-hd", STORYBOOK, 18, dict(LIGHT, outline=2.5, shadow=(0, 3), shadow_alpha=0.5)),
 ]
 

@@ -2,7 +2,8 @@
 
 The em is 1000 units: capitals stand 650 high, small letters 430, ascenders reach 700 and descenders -190.
 A glyph is (advance, strokes). Strokes: L (a polyline), C (a smooth curve through its points), O (an
-ellipse: centre and radii), S (a serif: a short flat stroke centred on a point), D (a dot).
+ellipse: centre and radii), S (a serif: a short flat stroke centred on a point, which a face may leave out),
+D (a dot).
 """
 
 
@@ -19,7 +20,7 @@ def O(cx, cy, rx, ry):
 
 
 def S(x, y, half=48):
-    return ("line", [(x - half, y), (x + half, y)])
+    return ("serif", [(x - half, y), (x + half, y)])
 
 
 def D(x, y, r=42):
