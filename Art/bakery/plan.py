@@ -11,6 +11,7 @@ from bakery import JOB_FORMAT, catalogue, digest, subjects
 from bakery.subjects import Job
 
 STANDIN_TOOLS = []  # stand-ins need only Pillow and NumPy, which every bake has
+STANDIN_SOURCES = ["standins", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"]
 
 
 @dataclass
@@ -44,7 +45,8 @@ def make(art_dir):
     cat = catalogue.load(art_dir)
     subject_jobs, providers = subjects.discover(art_dir)
     shared = digest.of_paths([os.path.join(art_dir, "palette.py")], art_dir)
-    standin_src = digest.of_paths([os.path.join(art_dir, "standins")], art_dir)
+    # Stand-ins letter their names in the pixel face, so its drawings are among their sources.
+    standin_src = digest.of_paths([os.path.join(art_dir, p) for p in STANDIN_SOURCES], art_dir)
     code = code_digest(art_dir)
 
     for job in subject_jobs:

@@ -7,6 +7,8 @@ from bakery import Subject
 import palette
 
 subject = Subject(__file__)
+# The bitmap fonts' pages are packed and written by the bake's own sheet code.
+SOURCES = [".", "../bakery/sheet.py", "../bakery/formats.py"]
 
 # file name -> the module that draws the face
 FACES = {"Arcadepix.ttf": "fonts.vanepix.build", "MorrisRoman-Black.ttf": "fonts.sigilbook.build"}
@@ -30,7 +32,7 @@ def face(module, path):
     importlib.import_module(module).build(path)
 
 
-@subject.job(provides=[f"fonts/{name}" for name in FACES], tools=["fontTools"])
+@subject.job(provides=[f"fonts/{name}" for name in FACES], tools=["fontTools", "PIL", "numpy"])
 def faces(job):
     out = {}
     for name, module in FACES.items():
@@ -42,7 +44,7 @@ def faces(job):
 
 
 @subject.job(provides=[f"fonts/{stem}.{ext}" for stem, *_ in BITMAP_FONTS for ext in ("fnt", "png")],
-             tools=["fontTools", "PIL", "numpy"])
+             sources=SOURCES, tools=["fontTools", "PIL", "numpy"])
 def bitmap_fonts(job):
     from fonts import bitmapfont
 
