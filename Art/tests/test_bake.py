@@ -39,7 +39,8 @@ class BakeTest(unittest.TestCase):
         self.art = os.path.join(self.root, "Art")
         self.assets = os.path.join(self.root, "Assets")
         os.makedirs(os.path.join(self.art, "catalogue"))
-        for shared in ("bakery", "standins", "palette.py", "bake"):
+        os.makedirs(os.path.join(self.art, "fonts", "vanepix"))
+        for shared in ("bakery", "standins", "palette.py", "bake", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"):
             os.symlink(os.path.join(ART, shared), os.path.join(self.art, shared))
         self.write("catalogue/tiny.py", TABLE)
         self.write_subject((255, 0, 0, 255))
