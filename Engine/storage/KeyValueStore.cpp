@@ -136,10 +136,14 @@ bool KeyValueStore::flush() {
     if (!folder.empty()) fs::create_directories(folder, ec);
 
     std::string error;
-    // The file on disk becomes the backup, but only while it is still good: a bad one never replaces a good one.
-    const auto current = readFile(path_);
-    if (current && parse(*current) && !writeFileAtomically(backupPathOf(path_), *current, error))
-        logWith(LogLevel::Warning, kTag, "cannot keep a backup: %s", error.c_str());
+    // The file on disk becomes the backup while it is still good; one damaged since it was read is set aside, so
+    // that a bad file never replaces a good backup and is never overwritten.
+    if (const auto current = readFile(path_)) {
+        if (!parse(*current))
+            setAside(path_);
+        else if (!writeFileAtomically(backupPathOf(path_), *current, error))
+            logWith(LogLevel::Warning, kTag, "cannot keep a backup: %s", error.c_str());
+    }
 
     if (!writeFileAtomically(path_, serialise(values_), error)) {
         logWith(LogLevel::Error, kTag, "cannot save: %s", error.c_str());

@@ -31,9 +31,6 @@ public:
     bool isSelected() const { return selected_; }
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 
-    /// The item's rectangle in its parent's space: what a touch must land in.
-    Rect rect() const { return getBoundingBox(); }
-
 private:
     Callback callback_;
     bool enabled_ = true;
@@ -85,7 +82,7 @@ public:
 class MenuItemLabel : public MenuItem {
 public:
     static Ref<MenuItemLabel> create(Ref<Node> label, Callback callback);
-    /// A text item in the default font; null when the font cannot be loaded.
+    /// A text item in the default font. A missing font is logged once by name; the item then shows nothing.
     static Ref<MenuItemLabel> createWithText(const std::string& text, Callback callback);
     /// The font of text items made from now on: a TrueType file name and a size in points.
     static void setDefaultFont(const std::string& fontFile, float size);

@@ -146,6 +146,20 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndTheBackupUsed) {
     }
 }
 
+TEST_F(KeyValueStoreTest, FileDamagedWhileOpenIsSetAsideAtTheNextFlush) {
+    store_.open(file());
+    store_.setIntegerForKey("day", 1);
+    ASSERT_TRUE(store_.flush());
+    ASSERT_TRUE(store_.flush());
+    write(file(), "{\"day\": ");
+    store_.setIntegerForKey("day", 2);
+    ASSERT_TRUE(store_.flush());
+    EXPECT_EQ(read(file() + ".damaged"), "{\"day\": ");
+    KeyValueStore backup;
+    backup.open(file() + ".bak");
+    EXPECT_EQ(backup.getIntegerForKey("day"), 1) << "the good backup is kept";
+}
+
 TEST_F(KeyValueStoreTest, SettingAsideNeverOverwritesAnEarlierDamagedFile) {
     write(file() + ".damaged", "first");
     write(file(), "second");
