@@ -90,6 +90,7 @@ def bake(plan, chosen, assets_dir, processes, full):
             os.remove(os.path.join(assets_dir, rel))
             print(f"bake: removed {rel}, which no target makes")
         recorded = {k: v for k, v in recorded.items() if k in plan.targets}
+        run.prune_cache(plan)
     manifest.write(assets_dir, recorded)
     for rel in written:
         print(f"bake: wrote {rel}")

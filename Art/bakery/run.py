@@ -93,6 +93,17 @@ def _store(path, value):
         value.save(path, "PNG")
 
 
+def prune_cache(plan):
+    """Forgets the outputs of jobs that no longer exist or whose sources have moved on."""
+    root = os.path.join(plan.art_dir, ".cache", "jobs")
+    if not os.path.isdir(root):
+        return
+    keep = {job.digest for job in plan.jobs}
+    for entry in os.listdir(root):
+        if entry not in keep:
+            shutil.rmtree(os.path.join(root, entry), ignore_errors=True)
+
+
 def load_output(art_dir, job, name):
     return os.path.join(cache_dir(art_dir, job), output_name(name))
 

@@ -80,6 +80,12 @@ class BakeTest(unittest.TestCase):
         for rel in ("images/global/tiny-hd.pvr.ccz", "images/global/tiny-hd.plist", "sounds/sfx/interface/beep.mp3"):
             self.assertTrue(os.path.exists(os.path.join(self.assets, rel)), rel)
         self.assertEqual(self.bake("--check")[0], 0)
+        contact = os.path.join(self.root, "contact.png")
+        self.assertEqual(self.bake("--contact", "tiny", contact)[0], 0)
+        from PIL import Image
+
+        with Image.open(contact) as sheet:
+            self.assertGreater(sheet.width, 60)  # the 30-point stand-in is 60 pixels wide
 
         before = self.mtimes()
         self.write_subject((0, 0, 255, 255))
@@ -90,6 +96,7 @@ class BakeTest(unittest.TestCase):
         after = self.mtimes()
         changed = {f for f in after if after[f] != before.get(f)}
         self.assertEqual(changed, {"images/global/tiny-hd.pvr.ccz", "manifest.json"})  # the frame list is the same
+        self.assertEqual(len(os.listdir(os.path.join(self.art, ".cache", "jobs"))), 3)  # the red frame is forgotten
         self.assertEqual(self.bake("--check")[0], 0)
 
     def test_check_finds_damaged_and_stray_files_and_a_bake_mends_them(self):
