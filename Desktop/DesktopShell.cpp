@@ -68,7 +68,6 @@ DesktopShell::DesktopShell(Launcher launcher) : launcher_(launcher ? std::move(l
 DesktopShell::~DesktopShell() = default;
 
 void DesktopShell::send(const std::string& json) {
-    engine::logWith(engine::LogLevel::Debug, "shell", "Message from the game: %s", json.c_str());
     JsonPtr root(json_loads(json.c_str(), 0, nullptr), json_decref);
     const char* name = json_string_value(json_object_get(root.get(), "calling_method_name"));
     if (!name) return;
@@ -79,6 +78,9 @@ void DesktopShell::send(const std::string& json) {
         const char* url =
             json_string_value(json_object_get(json_object_get(root.get(), "calling_method_params"), "url"));
         openURL(url ? url : "");
+    } else {
+        // Ads, the store and the leaderboard live in a phone's shell; here the message goes no further.
+        engine::logWith(engine::LogLevel::Debug, "shell", "No %s on a desktop: %s", name, json.c_str());
     }
 }
 

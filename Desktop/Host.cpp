@@ -115,9 +115,11 @@ public:
             if (lifeCycle_.inBackground() != background) {
                 background = !background;
                 if (background) {
+                    engine::logWith(engine::LogLevel::Debug, "desktop", "To the background");
                     router_.cancelAll();
                     app.applicationDidEnterBackground();
                 } else {
+                    engine::logWith(engine::LogLevel::Debug, "desktop", "Back to the foreground");
                     app.applicationWillEnterForeground();
                     last = nextFrame = Clock::now();  // the time away is no frame's time
                 }

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "Desktop/DesktopShell.h"
 #include "Desktop/Host.h"
@@ -72,6 +74,7 @@ struct Record {
     std::function<void(unsigned frame, const Record&)> onFrame;  ///< the script of host events
     int backgrounds = 0, foregrounds = 0, cancelled = 0;
     unsigned framesAtBackground = 0, framesAtForeground = 0;
+    std::vector<float> frameTimes;  ///< dt of each frame, seconds
     std::vector<Vec2> touches;
     std::vector<engine::KeyCode> keys;
     std::string assetsRoot, storePath;
@@ -101,7 +104,8 @@ public:
         key->onKeyPressed = [this](engine::KeyCode code) { record_.keys.push_back(code); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(key, scene);
         scene->schedule(
-            [this](float) {
+            [this](float dt) {
+                record_.frameTimes.push_back(dt);
                 if (record_.onFrame) record_.onFrame(Director::getInstance()->getTotalFrames(), record_);
             },
             "script");
@@ -180,6 +184,23 @@ TEST_F(HostTest, LosingFocusIsTheBackgroundWhereNoFramesRun) {
     EXPECT_EQ(record.foregrounds, 1);
     EXPECT_EQ(record.cancelled, 1);  // the finger held when focus went
     EXPECT_EQ(record.framesAtForeground, record.framesAtBackground);
+}
+
+TEST_F(HostTest, KeepsSixtyFramesASecondAndCountsALongFrameAsATenth) {
+    Record record;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    double elapsed = 0;
+    record.onFrame = [&](unsigned frame, const Record&) {
+        if (frame == 1) start = Clock::now();
+        if (frame == 31) elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (frame == 32) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (frame == 34) push(windowEvent(SDL_WINDOWEVENT_CLOSE));
+    };
+    EXPECT_EQ(run(record), 0);
+    EXPECT_GE(elapsed, 30 / 60.0 - 0.02);  // never faster than the frame interval, whatever the machine
+    ASSERT_GE(record.frameTimes.size(), 33u);
+    EXPECT_FLOAT_EQ(record.frameTimes[32], 0.1f);
 }
 
 TEST_F(HostTest, AGameThatDoesNotStartEndsTheRunWithAFailure) {
