@@ -97,8 +97,49 @@ def build(face_path, family, size_pt, style, page_name):
         xadvance = int(round(advance)) + grow + style.get("tracking", 0)
         lines.append(f"char id={ord(ch)} x={x + 1} y={y + 1} width={w} height={h} xoffset={left + grow} "
                      f"yoffset={base + top} xadvance={xadvance} page=0 chnl=15")
+    pairs = kernings(glyphs, base, px)
+    lines.append(f"kernings count={len(pairs)}")
+    lines += [f"kerning first={ord(a)} second={ord(b)} amount={k}" for (a, b), k in sorted(pairs.items())]
     page = sheet.bleed(page, 2)
     return "\n".join(lines) + "\n", formats.png(Image.fromarray(page, "RGBA"))
+
+
+KERNED = set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,'\"-!?")
+MAX_KERN = 0.15  # of the size
+
+
+def kernings(glyphs, base, px):
+    """Pairs that stand too far apart, such as "AV" or "To", brought in to the face's usual gap (pixels).
+
+    Each glyph's ink has a left and a right edge on every row; a pair's gap is the least distance between the
+    first's right edges and the second's left edges over the rows both ink. The usual gap is the median over
+    all pairs of letters; pairs more than two pixels wider get the difference as a (negative) kerning.
+    """
+    profiles = {}
+    for ch, rgba, left, top, advance in glyphs:
+        if ch not in KERNED:
+            continue
+        ink = rgba[:, :, 3] > 96
+        rows = {}
+        for y in np.nonzero(ink.any(axis=1))[0]:
+            cols = np.nonzero(ink[y])[0]
+            rows[int(y) + top + base] = (left + int(cols[0]), left + int(cols[-1]) + 1)
+        profiles[ch] = (rows, advance)
+
+    def gap(a, b):
+        (ra, adv), (rb, _) = profiles[a], profiles[b]
+        common = ra.keys() & rb.keys()
+        return min(int(round(adv)) + rb[y][0] - ra[y][1] for y in common) if common else None
+
+    gaps = {(a, b): gap(a, b) for a in profiles for b in profiles}
+    letters = [g for (a, b), g in gaps.items() if a.isalpha() and b.isalpha() and g is not None]
+    usual = float(np.median(letters))
+    limit = MAX_KERN * px
+    out = {}
+    for pair, g in gaps.items():
+        if g is not None and g - usual > 2:
+            out[pair] = -int(round(min(g - usual, limit)))
+    return out
 
 
 def mean_advance_pt(fnt_text, sample):

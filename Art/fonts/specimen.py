@@ -22,7 +22,7 @@ def draw_fnt(canvas, path, x, y, text, colour=(255, 255, 255)):
     """Lays text out from a .fnt file as the game does; returns the width drawn, in pixels."""
     from PIL import Image
 
-    chars, common = {}, {}
+    chars, common, kerning = {}, {}, {}
     for line in open(path):
         parts = line.split()
         if not parts:
@@ -30,6 +30,8 @@ def draw_fnt(canvas, path, x, y, text, colour=(255, 255, 255)):
         fields = dict(p.split("=", 1) for p in parts[1:] if "=" in p)
         if parts[0] == "char":
             chars[chr(int(fields["id"]))] = {k: int(v) for k, v in fields.items() if k != "page"}
+        elif parts[0] == "kerning":
+            kerning[(chr(int(fields["first"])), chr(int(fields["second"])))] = int(fields["amount"])
         elif parts[0] == "common":
             common = fields
         elif parts[0] == "page":
@@ -38,11 +40,13 @@ def draw_fnt(canvas, path, x, y, text, colour=(255, 255, 255)):
     from PIL import ImageChops
 
     page = ImageChops.multiply(page, tint)
-    pen = x
+    pen, last = x, None
     for ch in text:
         c = chars.get(ch)
         if not c:
             continue
+        pen += kerning.get((last, ch), 0)
+        last = ch
         glyph = page.crop((c["x"], c["y"], c["x"] + c["width"], c["y"] + c["height"]))
         canvas.alpha_composite(glyph, (pen + c["xoffset"], y + c["yoffset"]))
         pen += c["xadvance"]
@@ -69,7 +73,7 @@ def main(out):
         d.text((10, y), "Skip  The Orb of Dawn", font=font, fill=(255, 255, 255))
         y += size * 2 + 20
     y = 770
-    for stem, text in [("font_18-hd", "GET READY...  HERE THEY COME!  x12"), ("font_day-hd", "DAY 25  WARNING!"),
+    for stem, text in [("font_18-hd", "GET READY...  HERE THEY COME!  x12"), ("font_day-hd", "DAY 25  WARNING!  AVA"),
                        ("font_digit-hd", "1234567890  -3"), ("font_notif-hd", "Not Enough Mana!  Mana Full!"),
                        ("font_story-hd", "Long ago, the orb of dawn kept our village")]:
         w, h = draw_fnt(canvas, os.path.join(ASSETS, stem + ".fnt"), 10, y, text)
