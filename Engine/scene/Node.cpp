@@ -80,10 +80,11 @@ void Node::addChild(Ref<Node> child, int localZOrder, int tag) {
     insertChild(std::move(child), localZOrder, tag);
     if (cascadeColor_) added->updateDisplayedColor(displayedColor_);
     if (cascadeOpacity_) added->updateDisplayedOpacity(displayedOpacity_);
-    // A node added while its parent is on stage enters at once, even from inside the parent's own entering.
+    // A node added while its parent is on stage enters at once, even from inside the parent's own entering. It
+    // hears that the transition has finished now, or with its parent when the parent is still in a fade.
     if (running_ && !added->running_) {
         added->onEnter();
-        added->onEnterTransitionDidFinish();
+        if (transitionFinished_) added->onEnterTransitionDidFinish();
     }
 }
 
@@ -330,9 +331,12 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
     std::vector<Ref<Node>> children = children_;
     for (const Ref<Node>& child : children) {
-        if (child->parent_ == this && child->running_) child->onEnterTransitionDidFinish();
+        if (child->parent_ == this && child->running_ && !child->transitionFinished_) {
+            child->onEnterTransitionDidFinish();
+        }
     }
 }
 
@@ -348,6 +352,7 @@ void Node::onExit() {
     for (const Ref<Node>& child : children) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
+    transitionFinished_ = false;
     if (!runningOffStage_) {
         pause();
         running_ = false;

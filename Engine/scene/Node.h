@@ -206,6 +206,7 @@ private:
     bool cascadeColor_ = false, cascadeOpacity_ = false;
 
     bool running_ = false;
+    bool transitionFinished_ = false;  ///< heard onEnterTransitionDidFinish since it last entered
     bool runningOffStage_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,23 @@ TEST_F(DirectorTest, DuringAFadeBothScenesAreOnStageAndTickAndInputIsOff) {
     EXPECT_EQ(director.getRunningScene(), second.get());
     host.touchDown(3, {10, 10});
     EXPECT_EQ(touches.size(), 3u);
+}
+
+TEST_F(DirectorTest, ANodeAddedDuringAFadeHearsTheTransitionFinishOnceAtItsEnd) {
+    auto count = [](const std::string& line) { return std::count(journal.begin(), journal.end(), line); };
+    director.replaceSceneWithFade(second, 0.5f);
+    host.step();
+    Ref<StageScene> during = StageScene::named("during");
+    second->addChild(during);
+    host.run(0.25f);
+    EXPECT_EQ(count("during entered"), 1);
+    EXPECT_EQ(count("during transition finished"), 0);
+    host.run(0.35f);
+    EXPECT_EQ(count("during transition finished"), 1);
+    Ref<StageScene> after = StageScene::named("after");
+    second->addChild(after);
+    EXPECT_EQ(count("after transition finished"), 1);
+    EXPECT_EQ(count("during transition finished"), 1);
 }
 
 TEST_F(DirectorTest, ASceneMayAskForTheNextOneWhenItsTransitionFinishes) {
