@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "Desktop/SdlRenderPort.h"
 #include "Desktop/Window.h"
+#include "Engine/graphics/ImageDecoders.h"
 #include "Tests/Desktop/PinnedLibraries.h"
 
 namespace desktop {
@@ -159,20 +160,23 @@ TEST_F(RenderPortTest, ALetterboxedPictureScalesIntoTheWindowBetweenBlackBars) {
     expectNear(pixel(330, 5), {0, 0, 0, 255});    // the right bar
 }
 
-TEST_F(RenderPortTest, ScreenshotSavesThePictureAsPng) {
+TEST_F(RenderPortTest, AScreenshotAtPresentSavesTheFrameAsPng) {
     namespace fs = std::filesystem;
     port_->clear({10, 200, 30, 255});
+    fill(0, 0, 10, 10, {250, 0, 0, 255});
     fs::path path = fs::temp_directory_path() / ("aurelvane-shot-" + std::to_string(::getpid()) + ".png");
     port_->requestScreenshot(path.string());
     port_->present();
     std::ifstream file(path, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    file.read(reinterpret_cast<char*>(head.data()), head.size());
-    ASSERT_TRUE(file);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(head.data()) + 1, 3), "PNG");
-    EXPECT_EQ(head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19], 320);  // IHDR width
-    EXPECT_EQ(head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23], 240);  // and height
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     fs::remove(path);
+    engine::DecodedImage image;
+    std::string why;
+    ASSERT_TRUE(engine::decodePng(bytes, image, why)) << why;
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 240);
+    EXPECT_EQ(image.rgba[0], 250);                        // top-left: the red square
+    EXPECT_EQ(image.rgba[(240 * 320 - 1) * 4 + 1], 200);  // bottom-right: the clear colour
     EXPECT_FALSE(port_->saveScreenshot("/nonexistent-folder/shot.png"));
 }
 
