@@ -74,7 +74,18 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (target && !isTargetPaused(target)) pausedTargets_.push_back(target);
+    // Only targets with callbacks are remembered: every node that leaves the stage pauses, and most have none.
+    if (!target || isTargetPaused(target) || !hasEntries(target)) return;
+    pausedTargets_.push_back(target);
+}
+
+bool Scheduler::hasEntries(void* target) const {
+    for (const auto* list : {&entries_, &pending_}) {
+        for (const Entry& e : *list) {
+            if (!e.dead && e.target == target) return true;
+        }
+    }
+    return false;
 }
 
 void Scheduler::resumeTarget(void* target) { std::erase(pausedTargets_, target); }

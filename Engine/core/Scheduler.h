@@ -37,6 +37,7 @@ public:
     void unschedule(const std::string& key, void* target);
     bool isScheduled(const std::string& key, void* target) const;
     void unscheduleAllForTarget(void* target);
+    /// Pauses a target's callbacks; a target with none is not remembered.
     void pauseTarget(void* target);
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
@@ -58,6 +59,7 @@ private:
     Entry* find(void* target, const std::string& key);
     const Entry* find(void* target, const std::string& key) const;
     Entry* findUpdate(Node* target);
+    bool hasEntries(void* target) const;
     void run(Entry& entry, float dt);
 
     // New entries wait in pending_ while a frame runs, so that no entry moves while its callback runs.

@@ -100,7 +100,7 @@ public:
 
     /// Takes a held touch over for `listener`: the others that held it get a cancel (the pager's drag).
     void claimTouch(Touch* touch, TouchListener* listener);
-    /// Fingers down now.
+    /// Fingers down now that a listener holds.
     size_t heldTouchCount() const;
 
 private:
