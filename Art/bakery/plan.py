@@ -11,6 +11,7 @@ from bakery import JOB_FORMAT, catalogue, digest, subjects
 from bakery.subjects import Job
 
 STANDIN_TOOLS = []  # stand-ins need only Pillow and NumPy, which every bake has
+SHARED_SOURCES = ["palette.py", *(f"bakery/{m}.py" for m in ("pixels", "povray", "sheet", "formats", "sound"))]
 STANDIN_SOURCES = ["standins", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"]
 
 
@@ -44,7 +45,8 @@ def code_digest(art_dir):
 def make(art_dir):
     cat = catalogue.load(art_dir)
     subject_jobs, providers = subjects.discover(art_dir)
-    shared = digest.of_paths([os.path.join(art_dir, "palette.py")], art_dir)
+    # What every job's pictures may rest on: the palette and the bake's drawing helpers.
+    shared = digest.of_paths([os.path.join(art_dir, p) for p in SHARED_SOURCES], art_dir)
     # Stand-ins letter their names in the pixel face, so its drawings are among their sources.
     standin_src = digest.of_paths([os.path.join(art_dir, p) for p in STANDIN_SOURCES], art_dir)
     code = code_digest(art_dir)

@@ -3,28 +3,10 @@ and described in the plain-text form (values in pixels, two a point)."""
 
 import numpy as np
 
+from bakery import pixels
+
 CHARS = [chr(c) for c in range(32, 127)]
 SCALE = 2
-
-
-def disc(radius):
-    r = int(np.ceil(radius))
-    ys, xs = np.mgrid[-r:r + 1, -r:r + 1]
-    return (xs * xs + ys * ys) <= radius * radius + 0.5
-
-
-def dilate(alpha, radius):
-    """Grows a coverage mask by a disc of the given radius (pixels), keeping its soft edge."""
-    if radius <= 0:
-        return alpha
-    k = disc(radius)
-    r = k.shape[0] // 2
-    padded = np.pad(alpha, r)
-    out = np.zeros_like(alpha)
-    h, w = alpha.shape
-    for dy, dx in zip(*np.nonzero(k)):
-        np.maximum(out, padded[dy:dy + h, dx:dx + w], out=out)
-    return out
 
 
 def render_glyph(font, ch, style, margin):
@@ -36,26 +18,19 @@ def render_glyph(font, ch, style, margin):
     mask = Image.new("L", (max(w, 1), max(h, 1)), 0)
     ImageDraw.Draw(mask).text((margin - left, margin - top), ch, font=font, fill=255, anchor="ls")
     fill = np.asarray(mask, np.float32) / 255.0
-    outline = dilate(fill, style["outline"])
+    outline = pixels.grow(fill, style["outline"])
     sx, sy = style["shadow"]
     shadow = np.zeros_like(outline)
     if sx or sy:
         shadow[sy:, sx:] = outline[: outline.shape[0] - sy, : outline.shape[1] - sx]
 
     # Light fill over the ink outline over a soft shadow: straight alpha, so the label's colour tints the fill.
-    rgb = np.zeros(fill.shape + (3,), np.float32)
-    a = np.zeros(fill.shape, np.float32)
-    for layer, colour in ((shadow * style["shadow_alpha"], style["shadow_colour"]), (outline, style["ink"]),
-                          (fill, None)):
-        if colour is None:  # the fill shades from the top colour to the bottom colour
-            ys = np.linspace(0, 1, fill.shape[0])[:, None, None]
-            colour_map = np.array(style["top"], np.float32) * (1 - ys) + np.array(style["bottom"], np.float32) * ys
-        else:
-            colour_map = np.array(colour, np.float32)[None, None, :]
-        out_a = layer + a * (1 - layer)
-        safe = np.where(out_a > 0, out_a, 1)
-        rgb = (colour_map * layer[:, :, None] + rgb * (a * (1 - layer))[:, :, None]) / safe[:, :, None]
-        a = out_a
+    ys = np.linspace(0, 1, fill.shape[0])[:, None, None]
+    shading = np.array(style["top"], np.float32) * (1 - ys) + np.array(style["bottom"], np.float32) * ys
+    rgb, a = np.zeros(fill.shape + (3,), np.float32), np.zeros(fill.shape, np.float32)
+    for layer, colour in ((shadow * style["shadow_alpha"], np.array(style["shadow_colour"], np.float32)),
+                          (outline, np.array(style["ink"], np.float32)), (fill, shading)):
+        rgb, a = pixels.over(np.broadcast_to(colour, rgb.shape), layer, rgb, a)
     rgba = np.dstack([np.clip(rgb, 0, 255), np.clip(a * 255, 0, 255)]).round().astype(np.uint8)
     rows = np.nonzero(rgba[:, :, 3].any(axis=1))[0]
     cols = np.nonzero(rgba[:, :, 3].any(axis=0))[0]

@@ -7,8 +7,6 @@ from bakery import Subject
 import palette
 
 subject = Subject(__file__)
-# The bitmap fonts' pages are packed and written by the bake's own sheet code.
-SOURCES = [".", "../bakery/sheet.py", "../bakery/formats.py"]
 
 # file name -> the module that draws the face
 FACES = {"Arcadepix.ttf": "fonts.vanepix.build", "MorrisRoman-Black.ttf": "fonts.sigilbook.build"}
@@ -44,7 +42,7 @@ def faces(job):
 
 
 @subject.job(provides=[f"fonts/{stem}.{ext}" for stem, *_ in BITMAP_FONTS for ext in ("fnt", "png")],
-             sources=SOURCES, tools=["fontTools", "PIL", "numpy"])
+             tools=["fontTools", "PIL", "numpy"])
 def bitmap_fonts(job):
     from fonts import bitmapfont
 
