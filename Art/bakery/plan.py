@@ -7,10 +7,8 @@ draw its assets, so a change anywhere under Art/ reaches exactly the targets it 
 import os
 from dataclasses import dataclass, field
 
-from bakery import JOB_FORMAT, catalogue, digest, subjects
-from bakery.subjects import Job
+from bakery import JOB_FORMAT, catalogue, digest, standin_jobs, subjects
 
-STANDIN_TOOLS = []  # stand-ins need only Pillow and NumPy, which every bake has
 SHARED_SOURCES = ["palette.py", *(f"bakery/{m}.py" for m in ("pixels", "povray", "sheet", "formats", "sound"))]
 STANDIN_SOURCES = ["standins", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"]
 
@@ -43,6 +41,7 @@ def code_digest(art_dir):
 
 
 def make(art_dir):
+    """Reads the catalogue and the subjects and works out every target, its jobs and its digest."""
     cat = catalogue.load(art_dir)
     subject_jobs, providers = subjects.discover(art_dir)
     # What every job's pictures may rest on: the palette and the bake's drawing helpers.
@@ -55,12 +54,11 @@ def make(art_dir):
         job.digest = digest.of_values(JOB_FORMAT, job.key, sorted(job.provides), job.params, shared,
                                       digest.of_paths(job.sources, art_dir))
 
-    from bakery import standin_jobs  # the stand-in jobs are built from the catalogue, not discovered
-
     targets, jobs = {}, list(subject_jobs)
     catalogued = set()
 
-    def missing(names, kind, make_job):
+    def missing(names, make_job):
+        """Stand-in jobs for the names no subject draws."""
         lacking = [n for n in names if n not in providers]
         if not lacking:
             return {}
@@ -74,7 +72,7 @@ def make(art_dir):
         catalogued.update(names)
         t = Target(sheet.name, "sheet", sheet.files(), sheet)
         t.jobs = {n: providers[n] for n in names if n in providers}
-        t.jobs.update(missing(names, "frame", lambda lack, s=sheet: standin_jobs.frames(s, lack)))
+        t.jobs.update(missing(names, lambda lack, s=sheet: standin_jobs.frames(s, lack, art_dir)))
         targets[t.name] = t
     for entries, kind, make_standin in ((cat.images, "image", standin_jobs.image),
                                         (cat.sounds, "sound", standin_jobs.sound)):
@@ -82,7 +80,7 @@ def make(art_dir):
             catalogued.add(entry.name)
             t = Target(entry.name, kind, entry.files(), entry)
             t.jobs = {entry.name: providers[entry.name]} if entry.name in providers else missing(
-                [entry.name], kind, lambda lack, e=entry, f=make_standin: f(e))
+                [entry.name], lambda lack, e=entry, f=make_standin: f(e, art_dir))
             targets[t.name] = t
     for name, job in providers.items():
         if name in catalogued:
@@ -115,8 +113,3 @@ def select(plan, names):
         raise KeyError("no such target: " + ", ".join(unknown))
     chosen = {by_name[n].name: by_name[n] for n in names}
     return list(chosen.values())
-
-
-def standin_job(key, provides, function, params, art_dir):
-    folder = os.path.join(art_dir, "standins")
-    return Job(key, provides, function, folder, [folder], STANDIN_TOOLS, params)
