@@ -238,6 +238,12 @@ TEST_F(NodeTest, ACallbackMayRemoveItsOwnNode) {
                                 ran = true;
                             }),
                             delay(1), call([] { FAIL() << "the sequence ran on after its node went"; })));
+    Ref<Node> flash = Node::create();
+    scene->addChild(flash);
+    flash->runAction(sequence(fadeOut(0.5f), removeSelf()));
+    flash.reset();
+    host.run(0.25f);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);  // the fading one
     host.run(2);
     EXPECT_TRUE(ran);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
