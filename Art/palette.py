@@ -33,6 +33,12 @@ SCARF_RED = (230, 64, 56)
 JELLY_GREEN = (92, 209, 107)
 TROLL_BLUE = (140, 168, 204)
 
+# Meters: health from full to nearly gone, and mana.
+METER_GREEN = (112, 214, 72)
+METER_YELLOW = (250, 206, 56)
+METER_RED = (232, 60, 52)
+MANA = (72, 150, 255)
+
 # Spells and bullets: the loudest colours.
 FIRE = (255, 120, 32)
 ICE = (140, 220, 255)
