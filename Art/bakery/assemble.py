@@ -36,6 +36,11 @@ def target(t, art_dir, assets_dir):
         from bakery import sheet
 
         pictures = [(f.name, _picture(t, art_dir, f.name), f.trim) for f in t.entry.frames]
+        for f, (_, rgba, _) in zip(t.entry.frames, pictures):
+            want = (f.size[1] * 2, f.size[0] * 2)
+            if not f.trim and rgba.shape[:2] != want:  # the game crops these by their catalogued size
+                raise ValueError(f"{f.name} ({t.jobs[f.name].key}) must be {want[1]}x{want[0]} pixels, "
+                                 f"not {rgba.shape[1]}x{rgba.shape[0]}")
         rgba, width, height, frames = sheet.build(pictures)
         texture, frame_list = t.files
         outputs[texture] = formats.pvr_ccz(rgba, width, height)

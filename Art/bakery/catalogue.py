@@ -20,7 +20,7 @@ class Frame:
 
     name: str
     size: tuple  # (w, h) in points
-    trim: bool = True  # False keeps the full rectangle, for frames the game crops
+    trim: bool = True  # False keeps the full rectangle at exactly this size, for frames the game crops
 
 
 @dataclass

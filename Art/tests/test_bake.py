@@ -134,6 +134,13 @@ class BakeTest(unittest.TestCase):
         self.assertIn("thing:drawn failed", out)
         self.assertIn("no pen", out)
 
+    def test_a_cropped_frame_of_the_wrong_size_is_refused(self):
+        self.write("catalogue/tiny.py", TABLE.replace('(10, 8)', '(12, 8), trim=False'))
+        self.write("thing/subject.py", "COLOUR = (1, 2, 3, 4)\n" + SUBJECT.replace('job.pixels("drawn.png")', "(20, 16)"))
+        code, out = self.bake()
+        self.assertEqual(code, 1)
+        self.assertIn("drawn.png (thing:drawn) must be 24x16 pixels, not 20x16", out)
+
     def test_named_targets_and_unknown_names(self):
         code, out = self.bake("beep.mp3")
         self.assertEqual(code, 0, out)
