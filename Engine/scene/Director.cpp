@@ -11,8 +11,6 @@
 
 namespace engine {
 
-// ---- Director -----------------------------------------------------------------------------------------------------
-
 /// A scene change through a colour: the leaving scene darkens to the colour over the first half, the entering
 /// one comes out of it over the second.
 struct Director::Fade {
@@ -21,6 +19,7 @@ struct Director::Fade {
     Color3B color;
 
     float progress() const { return duration > 0 ? std::min(1.f, elapsed / duration) : 1; }
+    bool over() const { return elapsed + kTimeSlack >= duration; }
     bool showsLeavingScene() const { return progress() < 0.5f; }
     uint8_t overlayOpacity() const {
         float p = progress();
@@ -129,7 +128,7 @@ void Director::applyPendingScene() {
         runningScene_->onEnter();
         if (fade_) return;
     } else if (fade_) {
-        if (fade_->progress() < 1) return;
+        if (!fade_->over()) return;
         if (leavingScene_) {
             leavingScene_->onExit();
             leavingScene_->cleanup();
