@@ -35,7 +35,8 @@ public:
     bool isFrameDisplayed(SpriteFrame* frame) const { return frame_.get() == frame; }
     virtual void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return texture_.get(); }
-    /// The part of the texture shown, in points; the content size becomes its size.
+    /// The part of the texture shown, in points, its origin the top-left corner measured down from the texture's
+    /// top; the content size becomes its size.
     void setTextureRect(Rect rectInPoints);
     const Rect& getTextureRect() const { return rect_; }
     void setFlippedX(bool flipped);
@@ -48,6 +49,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 protected:
+    /// The displayed colour and opacity as a vertex colour, premultiplied for a premultiplied blend.
+    Color4B vertexColor() const;
+
     Ref<SpriteFrame> frame_;
     Ref<Texture2D> texture_;
     Rect rect_;

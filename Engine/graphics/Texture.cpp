@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Engine/core/Log.h"
+#include "Engine/graphics/ContentScale.h"
 #include "Engine/scene/Director.h"
 
 namespace engine {
@@ -25,13 +26,12 @@ std::vector<uint8_t> expandRGB5A1(const uint16_t* data, size_t count) {
     return rgba;
 }
 
-// Pixels of art to a point.
-float contentScale() {
+}  // namespace
+
+float contentScaleFactor() {
     float scale = Director::getInstance()->getContentScaleFactor();
     return scale > 0 ? scale : 1;
 }
-
-}  // namespace
 
 Ref<Texture2D> Texture2D::createWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                                          Size contentSize) {
@@ -70,7 +70,7 @@ Ref<Texture2D> Texture2D::createWithRGBA(std::vector<uint8_t> rgba, int pixelsWi
     texture->rgba_ = std::move(rgba);
     texture->width_ = pixelsWide;
     texture->height_ = pixelsHigh;
-    texture->contentSize_ = Size(float(pixelsWide), float(pixelsHigh)) / contentScale();
+    texture->contentSize_ = Size(float(pixelsWide), float(pixelsHigh)) / contentScaleFactor();
     texture->premultiplied_ = premultiplied;
     return texture;
 }
@@ -88,6 +88,12 @@ TextureId Texture2D::handle(RenderPort* port) const {
     handle_ = port->createTexture(width_, height_, rgba_.data(), true);
     handlePort_ = port->serial();
     return handle_;
+}
+
+void Texture2D::updatePixels(const uint8_t* rgba) {
+    if (renderTarget_ || rgba_.empty()) return;
+    std::memcpy(rgba_.data(), rgba, rgba_.size());
+    if (RenderPort* port = handle_ ? RenderPort::findLive(handlePort_) : nullptr) port->updateTexture(handle_, rgba);
 }
 
 void Texture2D::releaseHandle() const {

@@ -33,6 +33,8 @@ public:
     TextureId handle() const;
     /// The host texture on this port, uploaded on first use; 0 for no port or no pixels.
     TextureId handle(RenderPort* port) const;
+    /// Replaces every pixel (width × height RGBA8, top row first); the host's copy follows. Glyph atlases grow so.
+    void updatePixels(const uint8_t* rgba);
     /// RGBA8 pixels, top row first; empty for a render target, whose pixels live in the host.
     const std::vector<uint8_t>& pixels() const { return rgba_; }
 

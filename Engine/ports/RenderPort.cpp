@@ -7,10 +7,11 @@ namespace engine {
 
 namespace {
 
-// Ports alive now. A host has one or two, so a plain list is the quickest lookup.
+// Ports alive now. A host has one or two, so a plain list is the quickest lookup. It is never destroyed, so
+// textures freed as the process ends can still ask it.
 std::vector<RenderPort*>& livePorts() {
-    static std::vector<RenderPort*> ports;
-    return ports;
+    static auto* ports = new std::vector<RenderPort*>();
+    return *ports;
 }
 
 uint64_t nextSerial = 1;
