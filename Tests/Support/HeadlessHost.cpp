@@ -4,10 +4,12 @@
 
 #include "Engine/audio/Audio.h"
 #include "Engine/bridge/Bridge.h"
+#include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "Engine/text/Font.h"
 
 namespace engine::testing {
 
@@ -30,6 +32,9 @@ HeadlessHost::HeadlessHost(Size screenPixels) : renderPort_(screenPixels) {
 HeadlessHost::~HeadlessHost() {
     // The director goes first: its scenes hold the sprites that hold what the caches hold.
     Director::destroyInstance();
+    AnimationCache::destroyInstance();
+    SpriteFrameCache::destroyInstance();
+    Font::purgeCache();
     TextureCache::destroyInstance();
     // The bridge stays, as in a process: a game singleton registers its replies once. Only its shell goes.
     Bridge::getInstance()->setShellPort(nullptr);

@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <functional>
 
 #include "Engine/graphics/Renderer.h"
 #include "Engine/graphics/Texture.h"
+#include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/SoftwareRenderPort.h"
-
-namespace {
-
-// Counts heap allocations while armed, to show a steady frame makes none.
-std::atomic<bool> countAllocations{false};
-std::atomic<int> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -184,12 +167,9 @@ TEST_F(RendererTest, SteadyFrameAllocatesNothing) {
     };
     frame();
     frame();
-    allocations = 0;
-    countAllocations = true;
+    testing::CountedAllocations counted;
     frame();
-    countAllocations = false;
-    port.beginFrame();  // the recording port's own list is not the renderer's
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(counted.count(), 0);
 }
 
 TEST_F(RendererTest, UploadsTexturesOnceAndFreesThemWithTheTexture) {

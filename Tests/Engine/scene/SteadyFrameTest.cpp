@@ -1,40 +1,12 @@
-// A steady frame must not allocate: the game runs sixty of them a second for hours. Allocations are counted by
-// replacing the global operator new in this test program; counting is on only inside the measured frames.
+// A steady frame must not allocate: the game runs sixty of them a second for hours.
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "Engine/actions/Action.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
+#include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/HeadlessHost.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every plain form is replaced together, so that what one form allocates the matching form frees.
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -63,10 +35,12 @@ TEST(SteadyFrameTest, MovingDrawingTickingNodesAllocateNothing) {
     scene->schedule([&](float) { ++calls; }, "tick", 0.1f);
 
     host.run(2);  // warm up: buffers reach their working size
-    allocations = 0;
-    counting = true;
-    host.run(3);
-    counting = false;
+    long allocations = 0;
+    {
+        testing::CountedAllocations counted;
+        host.run(3);
+        allocations = counted.count();
+    }
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(calls, 0);
     EXPECT_GT(host.renderPort().batches().size(), 0u);
