@@ -6,6 +6,8 @@
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
+#include "Engine/storage/FileUtils.h"
+#include "Engine/text/Label.h"
 #include "Engine/widgets/Menu.h"
 #include "Tests/Support/HeadlessHost.h"
 
@@ -201,6 +203,25 @@ TEST_F(MenuTest, LabelItemZoomsWhilePressedAndGreysWhenDisabled) {
     EXPECT_EQ(text->getDisplayedColor(), (Color3B{126, 126, 126}));
     item->setEnabled(true);
     EXPECT_EQ(text->getDisplayedColor(), (Color3B{166, 166, 166}));
+}
+
+TEST_F(MenuTest, TextItemsUseTheDefaultFont) {
+    host_.useRepoAssets();
+    FileUtils::getInstance()->addSearchPath("fonts");
+    MenuItemLabel::setDefaultFont("MorrisRoman-Black.ttf", 32);
+    Ref<MenuItemLabel> skip =
+        MenuItemLabel::createWithText("SKIP >>", [this](MenuItem*) { journal_.push_back("skip"); });
+    ASSERT_TRUE(skip);
+    auto* label = dynamic_cast<Label*>(skip->getLabel());
+    ASSERT_TRUE(label && label->hasFont());
+    EXPECT_EQ(label->getString(), "SKIP >>");
+    EXPECT_GT(skip->getContentSize().width, 60.0f);
+    EXPECT_EQ(skip->getContentSize(), label->getContentSize());
+
+    skip->setPosition(400, 250);
+    menu_->addItem(skip);
+    host_.tap({400, 250});
+    EXPECT_EQ(journal_.back(), "skip");
 }
 
 }  // namespace
