@@ -34,10 +34,12 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     firstTick_ = false;
     elapsed_ += dt;
-    update(elapsed_ + kTimeSlack >= duration_ ? 1 : elapsed_ / duration_);
+    // An end missed only by rounding is reached exactly, so that subclasses comparing times see it too.
+    if (elapsed_ < duration_ && elapsed_ + kTimeSlack >= duration_) elapsed_ = duration_;
+    update(elapsed_ >= duration_ ? 1 : elapsed_ / duration_);
 }
 
-bool ActionInterval::isDone() const { return !firstTick_ && elapsed_ + kTimeSlack >= duration_; }
+bool ActionInterval::isDone() const { return !firstTick_ && elapsed_ >= duration_; }
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -86,6 +86,26 @@ TEST_F(ActionTest, ActionsReachTheirEndsExactly) {
     }
 }
 
+TEST_F(ActionTest, FramesThatAddUpToALengthReachItsEndExactly) {
+    // Thirty frames of 1/60 s summed in floats fall a little short of half a second.
+    struct Probe : ActionInterval {
+        Ref<Action> clone() const override { return nullptr; }
+        void update(float t) override {
+            lastT = t;
+            endSeen = elapsed_ >= duration_;
+        }
+        float lastT = 0;
+        bool endSeen = false;
+    };
+    Ref<Probe> probe = make<Probe>();
+    probe->initWithDuration(0.5f);
+    node->runAction(probe);
+    for (int i = 0; i < 30; ++i) host.step(1 / 60.f);
+    EXPECT_EQ(probe->lastT, 1);
+    EXPECT_TRUE(probe->endSeen);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
     node->setOpacity(100);
     node->runAction(fadeIn(1));
