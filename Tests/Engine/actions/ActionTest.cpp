@@ -87,7 +87,7 @@ TEST_F(ActionTest, ActionsReachTheirEndsExactly) {
 }
 
 TEST_F(ActionTest, FramesThatAddUpToALengthReachItsEndExactly) {
-    // Thirty frames of 1/60 s summed in floats fall a little short of half a second.
+    // Sixty frames of 1/60 s summed in floats fall a little short of a second.
     struct Probe : ActionInterval {
         Ref<Action> clone() const override { return nullptr; }
         void update(float t) override {
@@ -98,9 +98,9 @@ TEST_F(ActionTest, FramesThatAddUpToALengthReachItsEndExactly) {
         bool endSeen = false;
     };
     Ref<Probe> probe = make<Probe>();
-    probe->initWithDuration(0.5f);
+    probe->initWithDuration(1);
     node->runAction(probe);
-    for (int i = 0; i < 30; ++i) host.step(1 / 60.f);
+    for (int i = 0; i < 60; ++i) host.step(1 / 60.f);
     EXPECT_EQ(probe->lastT, 1);
     EXPECT_TRUE(probe->endSeen);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
