@@ -22,6 +22,12 @@ Color4B tint(Color4B c, Color3B by, uint8_t opacity) {
 Label::Label() = default;
 Label::~Label() = default;
 
+bool Label::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
 Ref<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
                                 TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Ref<Label> label = engine::create<Label>();

@@ -29,6 +29,8 @@ public:
                                        TextHAlignment hAlignment = TextHAlignment::Left, float maxLineWidth = 0);
     Label();
     ~Label() override;
+    /// Labels are placed by their centre unless told otherwise.
+    bool init() override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
