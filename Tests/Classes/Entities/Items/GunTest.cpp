@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Entities/Items/Gun.h"
+#include "Entities/Player/PlayerState.h"
 
 namespace {
 
@@ -96,6 +97,24 @@ TEST(Gun, CooldownHoldsTheNextVolleyForTheTimeBetweenVolleys) {
         }
         EXPECT_NEAR(frames, 35 * rapidFire, 1);
     }
+}
+
+TEST(Gun, TheSpecialGunGrowsByHalfTheDay) {
+    const struct { int day, atk; } days[] = {{0, 45}, {1, 45}, {101, 95}, {365, 227}};
+    PlayerState* state = PlayerState::getInstance();
+    for (const auto& d : days) {
+        state->setCurrentDay(d.day);
+        engine::Ref<Gun> special = Gun::createGun(GUN_TYPE_SPECIAL);
+        special->updateAttributes(state);
+        EXPECT_EQ(special->getBaseAtk(), d.atk) << d.day;
+        engine::Ref<Gun> magnum = Gun::createGun(GUN_TYPE_1);
+        magnum->updateAttributes(state);
+        EXPECT_EQ(magnum->getBaseAtk(), 35);
+    }
+    engine::Ref<Gun> special = Gun::createGun(GUN_TYPE_SPECIAL);
+    special->updateAttributes(state);
+    EXPECT_EQ(special->getDescDetail(), "Curr ATK: 227, ASPD: 36\nOrb Slot: 3");
+    PlayerState::destroyInstance();
 }
 
 }  // namespace
