@@ -242,6 +242,49 @@ TEST_F(PlayerStateTest, ASavedGameComesBackWholeButTheVolumesStartFull) {
     EXPECT_FLOAT_EQ(state->getSfxVolume(), 1.0f);
 }
 
+TEST_F(PlayerStateTest, TheSavedGameKeepsTheKeysOfItsFormat) {
+    PlayerState* state = PlayerState::getInstance();
+    state->setCurrentDay(12);
+    state->setGunEquipped(GUN_TYPE_1);
+    state->killMonster(MONSTER_TYPE_JACKY);
+    state->setNewWorldChitchatPlayed(WORLDMAP_TYPE_MOUNTAIN, true);
+    ASSERT_TRUE(state->saveGame());
+
+    engine::KeyValueStore::destroyInstance();
+    engine::KeyValueStore& store = *engine::KeyValueStore::getInstance();
+    store.open(file());
+    const struct {
+        const char* key;
+        int value;
+    } integers[] = {{"_appVersion", 7},
+                    {"_currentDay", 12},
+                    {"_coin", 100},
+                    {"_gem", 3},
+                    {"_itemBought[1][0]", 1},
+                    {"_itemBought[2][0]", 1},
+                    {"_gunEquiped", 0},
+                    {"_orbEquipped[2]", -1},
+                    {"_magicEquipped[0]", 0},
+                    {"_magicEquipped[1]", -1},
+                    {"_coinTotal", 100},
+                    {"_gemTotal", 3},
+                    {"_dayLooseCounter[0]", 0},
+                    {"_dayLooseCounter[364]", 0},
+                    {"_spellCastCounter[10]", 0},
+                    {"_monsterKillCounter[8]", 1}};
+    for (const auto& entry : integers) {
+        ASSERT_TRUE(store.hasKey(entry.key)) << entry.key;
+        EXPECT_EQ(store.getIntegerForKey(entry.key, -42), entry.value) << entry.key;
+    }
+    for (const char* key :
+         {"_tutorialPlayed", "_upgradeTutorialPlayed", "_newWorldChitchatPlayed[0]", "_gameFinished", "_gameRated"}) {
+        ASSERT_TRUE(store.hasKey(key)) << key;
+        EXPECT_FALSE(store.getBoolForKey(key, true)) << key;
+    }
+    EXPECT_TRUE(store.getBoolForKey("_newWorldChitchatPlayed[4]"));
+    EXPECT_FALSE(store.hasKey("_itemBought[2][1]"));
+}
+
 TEST_F(PlayerStateTest, AResetAndASaveLeaveNothingOfTheEarlierGame) {
     PlayerState* state = PlayerState::getInstance();
     state->setCurrentDay(200);
