@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/graphics/Sprite.h"
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/graphics/Texture.h"
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
@@ -203,6 +206,19 @@ TEST_F(MenuTest, LabelItemZoomsWhilePressedAndGreysWhenDisabled) {
     EXPECT_EQ(text->getDisplayedColor(), (Color3B{126, 126, 126}));
     item->setEnabled(true);
     EXPECT_EQ(text->getDisplayedColor(), (Color3B{166, 166, 166}));
+}
+
+TEST_F(MenuTest, ImageItemTakesItsPicturesFromFrameNames) {
+    Ref<Texture2D> sheet = Texture2D::createWithRGBA(std::vector<uint8_t>(16 * 8 * 4, 255), 16, 8, false);
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, {0, 0, 8, 4}), "b_0.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(sheet, {0, 4, 8, 4}), "b_1.png");
+    Ref<MenuItemImage> item = MenuItemImage::createWithFrameNames("b_0.png", "b_1.png", "", nullptr);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getContentSize(), Size(8, 4));
+    auto frameOf = [](Node* image) { return static_cast<Sprite*>(image)->getSpriteFrame(); };
+    EXPECT_EQ(frameOf(item->getNormalImage()), SpriteFrameCache::getInstance()->getSpriteFrameByName("b_0.png"));
+    EXPECT_EQ(frameOf(item->getSelectedImage()), SpriteFrameCache::getInstance()->getSpriteFrameByName("b_1.png"));
+    EXPECT_EQ(item->getDisabledImage(), nullptr);
 }
 
 TEST_F(MenuTest, TextItemsUseTheDefaultFont) {
