@@ -120,7 +120,13 @@ void Renderer::drawTriangles(const Texture2D* texture, const Vertex* verticesInP
 
 void Renderer::append(const Texture2D* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                       const uint16_t* indices, int indexCount, bool inPoints) {
-    TextureId id = texture ? texture->handle(port_) : 0;
+    const TextureId id = texture ? texture->handle(port_) : 0;
+    if (texture && port_ && id == 0) {
+        // A texture with no pixels (a 0×0 frame, a render target the host never made) shows nothing, rather
+        // than its bare colour.
+        ++stats_.culled;
+        return;
+    }
     const ClipRect clip = clips_.empty() ? ClipRect{} : clips_.back();
     if (id != batchTexture_ || blend != batchBlend_ || !(clip == batchClip_) ||
         vertices_.size() + size_t(vertexCount) > kMaxBatchVertices) {

@@ -76,6 +76,8 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture_.get() == texture) return;
     texture_ = texture;
     frame_ = nullptr;
+    // A sprite that showed nothing shows the whole of its new texture.
+    if (texture && rect_.size.empty()) setTextureRect(Rect(Vec2(), texture->getContentSize()));
 }
 
 void Sprite::setTextureRect(Rect rectInPoints) {

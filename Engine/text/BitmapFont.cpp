@@ -132,16 +132,15 @@ private:
 }  // namespace
 
 Ref<Font> loadBitmap(const std::string& fntFile) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(fntFile);
+    const std::string path = findFontFile(fntFile);
     std::string text;
-    if (path.empty() || !files->getContents(path, text)) {
+    if (path.empty() || !FileUtils::getInstance()->getContents(path, text)) {
         reportMissingAsset(fntFile, "not found");
         return nullptr;
     }
-    // Pages sit beside the file, found through the same search path.
-    const size_t slash = fntFile.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : fntFile.substr(0, slash + 1);
+    // Pages sit beside the file.
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     Ref<BitmapFont> font = make<BitmapFont>();
     const std::string why = font->read(text, folder);
     if (!why.empty()) {

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/graphics/Texture.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/text/FontCache.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ FontCache::FontCache() {
 FontCache::~FontCache() {
     fonts.clear();
     if (library) FT_Done_FreeType(library);
+}
+
+std::string findFontFile(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(name);
+    return path.empty() ? files->fullPathForFilename("fonts/" + name) : path;
 }
 
 FontCache& fontCache() {

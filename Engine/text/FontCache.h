@@ -21,6 +21,9 @@ struct FontCache {
 
 FontCache& fontCache();
 
+/// The full path of a font through the search paths, tried as named and then in "fonts/"; empty if neither has it.
+std::string findFontFile(const std::string& name);
+
 /// Made by TrueTypeFont.cpp and BitmapFont.cpp; null on refusal (already reported).
 Ref<Font> loadTrueType(FT_Library library, const std::string& file, int pixelSize, int outlinePixels);
 Ref<Font> loadBitmap(const std::string& fntFile);

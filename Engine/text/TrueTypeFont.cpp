@@ -133,10 +133,9 @@ private:
 }  // namespace
 
 Ref<Font> loadTrueType(FT_Library library, const std::string& file, int pixelSize, int outlinePixels) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(file);
+    const std::string path = findFontFile(file);
     std::vector<uint8_t> bytes;
-    if (path.empty() || !files->getContents(path, bytes) || bytes.empty()) {
+    if (path.empty() || !FileUtils::getInstance()->getContents(path, bytes) || bytes.empty()) {
         reportMissingAsset(file, "not found");
         return nullptr;
     }

@@ -113,9 +113,11 @@ TEST_F(RendererTest, SkipsTransparentAndOffScreenQuads) {
     fill({100, 10, 10, 10}, kRed);         // right, touching the edge only
     fill({10, 50, 10, 10}, kRed);          // above
     fill({-5, -5, 10, 10}, kRed);          // partly on screen: drawn
+    Ref<Texture2D> empty = Texture2D::createWithData(nullptr, PixelFormat::RGBA8888, 0, 0, {10, 10});
+    fill({20, 20, 10, 10}, kRed, empty);  // a texture without pixels shows nothing, not its bare colour
     renderer.endFrame();
 
-    EXPECT_EQ(renderer.lastFrameStats().culled, 4);
+    EXPECT_EQ(renderer.lastFrameStats().culled, 5);
     EXPECT_EQ(renderer.lastFrameStats().quads, 1);
     EXPECT_EQ(port.countScreenPixels(kRed), 10 * 10);
     EXPECT_EQ(port.screenPixel(0, 99), kRed);

@@ -132,6 +132,10 @@ TEST_F(SpriteTest, LoadsItsPictureThroughTheTextureCache) {
     EXPECT_EQ(sprite->getContentSize(), Size(1, 1));
     EXPECT_EQ(sprite->getTexture(), TextureCache::getInstance()->getTextureForKey("images/dot.png"));
     EXPECT_EQ(TextureCache::getInstance()->addImage("images/dot.png"), sprite->getTexture());
+    Ref<Sprite> blank = Sprite::create();
+    blank->setTexture(TextureCache::getInstance()->addImage("images/dot.png"));
+    EXPECT_EQ(blank->getContentSize(), Size(1, 1));  // an empty sprite takes the whole new texture
+    blank.reset();
     TextureCache::getInstance()->removeUnusedTextures();
     EXPECT_EQ(TextureCache::getInstance()->count(), 1u);  // the sprite still holds it
     sprite.reset();

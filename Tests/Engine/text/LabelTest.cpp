@@ -39,8 +39,7 @@ protected:
             }
         }
         writeAsset("fonts/test.png", encodePng(16, 8, 4, page));
-        writeAsset("fonts/test.fnt", std::string(kTestFont));
-        FileUtils::getInstance()->addSearchPath("fonts");
+        writeAsset("fonts/test.fnt", std::string(kTestFont));  // found in "fonts/" with no search path set
     }
 
     // A label placed by its lower-left corner at (10, 10).
