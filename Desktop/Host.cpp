@@ -13,12 +13,14 @@
 #include "Engine/audio/Audio.h"
 #include "Engine/bridge/Bridge.h"
 #include "Engine/core/Log.h"
+#include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
 #include "Engine/input/KeySticks.h"
 #include "Engine/scene/Application.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "Engine/text/Font.h"
 
 namespace desktop {
 
@@ -91,6 +93,9 @@ public:
         // The game and the layer's objects let go of textures and sounds while their ports still live.
         delete engine::Application::getInstance();
         engine::Director::destroyInstance();
+        engine::AnimationCache::destroyInstance();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::Font::purgeCache();
         engine::TextureCache::destroyInstance();
         engine::Audio::destroyInstance();
         engine::Bridge::destroyInstance();
