@@ -199,7 +199,11 @@ int Magic::maxLevelOf(MagicType type) { return known(type) ? SPELLS[type].maxLev
 
 Magic::Magic() = default;
 
-Magic::~Magic() = default;
+Magic::~Magic() {
+    // The sprite points back at this spell: it leaves the battle layer with the spell, and its clean-up stops any
+    // burst or effect that would still call back.
+    if (sprite_) sprite_->removeFromParentAndCleanup(true);
+}
 
 bool Magic::initKind(MagicType type, int level) {
     if (!known(type) || level < 1 || level > SPELLS[type].maxLevel) return false;
@@ -237,7 +241,6 @@ void Magic::update(float dt) {
 void AimedMagic::execute() {
     activated_ = false;
     if (!sprite_) return Magic::execute();
-    // The sprite belongs to this spell and its clean-up cancels the burst, so the burst never outlives it.
     sprite_->animateCircle([this] { Magic::execute(); });
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "Engine/graphics/Sprite.h"
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/graphics/Texture.h"
 
 class Magic;
 
