@@ -10,6 +10,7 @@
 #include "Extensions/BlankSprite.h"
 #include "Extensions/NullFrame.h"
 #include "Extensions/Shake.h"
+#include "Extensions/SpriteWithStroke.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 namespace {
@@ -93,6 +94,38 @@ TEST_F(ExtensionsTest, AShakeAroundAReferenceFollowsItButEndsAtItsOwnStart) {
     EXPECT_LT((node->getPosition() - Vec2(300, 200)).length(), 3 * std::sqrt(2.0f));
     frame(0.5f);
     EXPECT_EQ(node->getPosition(), Vec2(10, 10));
+}
+
+// A 20-point white square at (100, 100) with a red outline of 3 points: red just outside its edge, white inside,
+// nothing farther out; the sprite itself is left as it was.
+TEST_F(ExtensionsTest, AStrokeRingsTheSpriteBehindItAndComesOffAgain) {
+    engine::Ref<engine::Texture2D> white =
+        engine::Texture2D::createWithRGBA(std::vector<uint8_t>(20 * 20 * 4, 255), 20, 20, false);
+    engine::Ref<SpriteWithStroke> sprite = SpriteWithStroke::createWithTexture(white.get());
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(110, 110);
+    scene->addChild(sprite);
+    sprite->applyStroke(3, engine::Color3B::red(), 255);
+    sprite->applyStroke(3, engine::Color3B::red(), 255);  // replaces, never stacks
+    EXPECT_EQ(sprite->getChildrenCount(), 1u);
+    ASSERT_NE(sprite->getChildByTag(SpriteWithStroke::STROKE_TAG), nullptr);
+    EXPECT_EQ(sprite->getChildByTag(SpriteWithStroke::STROKE_TAG)->getLocalZOrder(), -256);
+    EXPECT_EQ(sprite->getPosition(), Vec2(110, 110));
+    EXPECT_EQ(sprite->getColor(), engine::Color3B::white());
+
+    frame();
+    // Screen rows run down from the top of the 320-pixel screen.
+    auto at = [&](int x, int y) { return screen.screenPixel(x, 319 - y); };
+    EXPECT_EQ(at(110, 110), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(at(98, 110), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(at(110, 121), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(at(94, 110), engine::Color4B(0, 0, 0, 255));
+
+    sprite->removeStroke();
+    screen.clear({0, 0, 0, 255});
+    frame();
+    EXPECT_EQ(sprite->getChildByTag(SpriteWithStroke::STROKE_TAG), nullptr);
+    EXPECT_EQ(screen.countScreenPixels({255, 0, 0, 255}), 0);
 }
 
 TEST(RemoveDuplicates, KeepsTheFirstOfEachInOrder) {
