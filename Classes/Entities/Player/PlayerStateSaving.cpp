@@ -43,10 +43,16 @@ std::string itemKey(int group, int kind) { return fmt::format("_itemBought[{}][{
 
 std::string indexedKey(const char* name, int index) { return fmt::format("{}[{}]", name, index); }
 
-/// Writes every entry of a counter or flag table under "name[index]".
+/// Writes every entry of a slot, counter or flag table under "name[index]".
 template <class Table, class Write>
 void writeEach(const Table& table, const char* name, Write write) {
     for (size_t i = 0; i < table.size(); ++i) write(indexedKey(name, int(i)), table[i]);
+}
+
+/// Reads every entry of a slot, counter or flag table from "name[index]".
+template <class Table, class Read>
+void readEach(Table& table, const char* name, Read read) {
+    for (size_t i = 0; i < table.size(); ++i) table[i] = read(indexedKey(name, int(i)));
 }
 
 }  // namespace
@@ -105,25 +111,22 @@ void PlayerState::loadGame() {
             const bool starting =
                 kind == 0 && (family.group == BUYABLE_GROUP_GUN || family.group == BUYABLE_GROUP_MAGIC);
             if (level == NOT_SAVED && !starting) continue;
-            level = std::clamp(level, 1, family.maxLevelOf(kind));
-            itemBought_.push_back(family.make(kind, level));
+            if (engine::Ref<Buyable> item = family.make(kind, std::clamp(level, 1, family.maxLevelOf(kind))))
+                itemBought_.push_back(item);
         }
 
     gunEquipped_ = GunType(getInt("_gunEquiped"));
-    for (int slot = 0; slot < ORB_SLOTS; ++slot) orbEquipped_[slot] = getInt(indexedKey("_orbEquipped", slot));
-    for (int slot = 0; slot < MAGIC_SLOTS; ++slot) magicEquipped_[slot] = getInt(indexedKey("_magicEquipped", slot));
+    readEach(orbEquipped_, "_orbEquipped", getInt);
+    readEach(magicEquipped_, "_magicEquipped", getInt);
     coinTotal_ = count("_coinTotal");
     gemTotal_ = count("_gemTotal");
-    for (int day = 0; day < COUNTED_DAYS; ++day) dayLooseCounter_[day] = count(indexedKey("_dayLooseCounter", day));
-    for (int type = 0; type < MAGIC_TYPE_COUNT; ++type)
-        spellCastCounter_[type] = count(indexedKey("_spellCastCounter", type));
-    for (int type = 0; type < MONSTER_TYPE_COUNT; ++type)
-        monsterKillCounter_[type] = count(indexedKey("_monsterKillCounter", type));
+    readEach(dayLooseCounter_, "_dayLooseCounter", count);
+    readEach(spellCastCounter_, "_spellCastCounter", count);
+    readEach(monsterKillCounter_, "_monsterKillCounter", count);
 
     tutorialPlayed_ = getBool("_tutorialPlayed");
     upgradeTutorialPlayed_ = getBool("_upgradeTutorialPlayed");
-    for (int map = 0; map < WORLDMAP_TYPE_COUNT; ++map)
-        newWorldChitchatPlayed_[map] = getBool(indexedKey("_newWorldChitchatPlayed", map));
+    readEach(newWorldChitchatPlayed_, "_newWorldChitchatPlayed", getBool);
     gameFinished_ = getBool("_gameFinished");
     gameRated_ = getBool("_gameRated");
 
