@@ -127,6 +127,18 @@ class ResourceListAssetsTest : public ::testing::Test {
     ResourceLoader* loader = nullptr;
 };
 
+TEST_F(ResourceListAssetsTest, ParticlesComeFromTheTextureCacheEvenBeforeTheirPack) {
+    Texture2D* orb = list->mainMenuBackground2OrbParticle();
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(orb, engine::TextureCache::getInstance()->getTextureForKey("main_menu_background_2_orb_particle-hd.png"));
+    EXPECT_EQ(list->mainMenuBackground2OrbParticle(), orb);
+    EXPECT_NE(list->magicHealParticle(), nullptr);
+    // Not the loader's: the purge after the main menu leaves it in the cache.
+    loadScene([&] { list->preloadMainMenuSceneAssets(loader); }, [&] { list->prepareMainMenuSceneAssets(); });
+    loader->purgeAllResources();
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("main_menu_background_2_orb_particle-hd.png"), orb);
+}
+
 TEST_F(ResourceListAssetsTest, TheStoryLoadsAtOnceForTheFirstScreen) {
     Sweep s;
     list->forceLoadStorySceneAssets(loader);
