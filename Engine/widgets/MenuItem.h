@@ -16,6 +16,7 @@ public:
     /// Receives the item that was tapped.
     using Callback = std::function<void(MenuItem* sender)>;
 
+    /// An item with no size or picture of its own; without a callback a tap does nothing.
     static Ref<MenuItem> create(Callback callback = {});
     bool init() override;
     bool initWithCallback(Callback callback);
@@ -26,9 +27,12 @@ public:
     virtual void selected();
     /// The finger left the item, lifted or was cancelled.
     virtual void unselected();
+    /// A disabled item is skipped by its menu's touches.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    /// Whether a finger is on the item now.
     bool isSelected() const { return selected_; }
+    /// Replaces the callback; safe from inside the callback itself.
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 
 private:
@@ -41,11 +45,13 @@ private:
 /// disabled picture falls back to the normal one. The item takes the normal picture's size.
 class MenuItemSprite : public MenuItem {
 public:
+    /// Null when the normal picture is null.
     static Ref<MenuItemSprite> create(Ref<Node> normal, Ref<Node> selected, Callback callback);
     static Ref<MenuItemSprite> create(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled, Callback callback);
     /// Refuses a null normal picture.
     virtual bool initWithNormalSprite(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled, Callback callback);
 
+    /// Each picture becomes a child placed at the item's lower-left corner; the old one is removed.
     void setNormalImage(Ref<Node> image);
     void setSelectedImage(Ref<Node> image);
     void setDisabledImage(Ref<Node> image);
