@@ -42,7 +42,9 @@ class AdsController : public engine::Node, public Singleton<AdsController> {
 
     /// Turns ads on or off in the shell.
     void enableAds(bool enable);
+    /// Starts the first ad network's session.
     void startChartboostSession();
+    /// Starts the second ad network's session.
     void startRevMobSession();
     /// Asks the shell to show a full-screen ad.
     void showInterstitial(InterstitialAds slot);

@@ -12,13 +12,16 @@ class Shake : public engine::ActionInterval {
     static engine::Ref<Shake> create(float duration, float strength);
     /// The same around `reference`'s current position (not retained); it still ends at the target's start.
     static engine::Ref<Shake> create(float duration, float strength, engine::Node* reference);
+    /// The initialisers of the two factories.
     bool initWithDuration(float duration, float strength);
     bool initWithDuration(float duration, float strength, engine::Node* reference);
 
     engine::Ref<engine::Action> clone() const override;
     /// A shake is its own reverse: a new shake of the same values.
     engine::Ref<engine::Action> reverse() const override;
+    /// Remembers the target's position as the start position.
     void startWithTarget(engine::Node* target) override;
+    /// Jitters the target around its base; at the end, puts it back at its start position.
     void update(float t) override;
 
    private:

@@ -44,6 +44,7 @@ class AudioPlayer : public engine::Node, public Singleton<AudioPlayer> {
     unsigned playSFX(const char* file);
     /// Plays an effect once at the effects volume times `factor`; returns its id.
     unsigned playSFX(const char* file, float factor);
+    /// Stops one effect.
     void stopSFX(unsigned id);
     /// Plays an effect looping and remembers it; returns its id.
     unsigned playLoopingSFX(const char* file);
@@ -71,8 +72,11 @@ class FadeVolume : public engine::ActionInterval {
     engine::Ref<engine::Action> clone() const override;
     /// A fade has no reverse: null.
     engine::Ref<engine::Action> reverse() const override;
+    /// Reads the music volume it starts from.
     void startWithTarget(engine::Node* target) override;
+    /// Stops the music too, when asked to at the end.
     void stop() override;
+    /// Sets the music volume at (eased) time t of the fade.
     void update(float t) override;
 
    private:

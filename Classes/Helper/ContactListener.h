@@ -27,6 +27,7 @@ class ContactListener : public b2ContactListener {
     /// The delegate is not owned; null ignores every contact.
     explicit ContactListener(b2ContactListenerDelegate* delegate) : delegate_(delegate) {}
 
+    // Box2D's four callbacks, each handed to the delegate's operation of the same place.
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;

@@ -58,6 +58,7 @@ class VirtualJoystick : public engine::Sprite {
     /// The base picture while idle.
     virtual engine::Texture2D* getIdleTexture() const { return idleTexture_.get(); }
     virtual void setIdleTexture(engine::Texture2D* texture) { idleTexture_ = texture; }
+    /// The knob's image file.
     virtual const std::string& getControllerSpriteFile() const { return controllerSpriteFile_; }
     virtual void setControllerSpriteFile(std::string file) { controllerSpriteFile_ = std::move(file); }
     /// The knob, a child of the stick.
@@ -69,6 +70,7 @@ class VirtualJoystick : public engine::Sprite {
     /// Factor on the reported values.
     virtual float getSpeedRatio() const { return speedRatio_; }
     virtual void setSpeedRatio(float ratio) { speedRatio_ = ratio; }
+    /// Floating or fixed mode.
     virtual bool getFloating() const { return floating_; }
     virtual void setFloating(bool floating) { floating_ = floating; }
     /// Where a floating stick takes touches, screen points.
@@ -108,8 +110,10 @@ class VirtualJoystick : public engine::Sprite {
     static float getSlope(engine::Vec2 a, engine::Vec2 b);
     /// The point of the circle of `radius` about the origin on the line of `slope`, on the side x ≥ 0.
     static engine::Vec2 getCPoint(float slope, float radius);
+    /// Euclidean distance.
     static float getDistanceBetweenTwoPoints(engine::Vec2 a, engine::Vec2 b);
 
+    /// Starts and stops hearing fingers and keys with the stage.
     void onEnter() override;
     void onExit() override;
     /// The per-frame report, and a floating base's drift after a finger beyond its circle.
