@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "App/GameApplication.h"
 #include "Engine/graphics/Texture.h"
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/storage/FileUtils.h"
 #include "Library/VirtualJoystick.h"
+#include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ImageFiles.h"
 
 namespace {
@@ -182,6 +184,21 @@ TEST_F(VirtualJoystickTest, KeysAlreadyHeldTakeTheStickOnceItIsEnabled) {
     stick->enableJoystick(true);
     EXPECT_TRUE(stick->getControlling());
     EXPECT_NEAR(knob().x, -32, 1e-4);
+}
+
+// The battle's sticks, from the game's own pictures: a base of 64 points at two pixels a point, with its knob.
+TEST(VirtualJoystickArt, TheGamesPicturesMakeAStickAndAMissingOneMakesNone) {
+    engine::testing::HeadlessHost host;
+    host.useRepoAssets();
+    GameApplication::addSearchPaths();
+    for (const char* knob : {"joystick_move-hd.png", "joystick_shoot-hd.png"}) {
+        engine::Ref<VirtualJoystick> stick =
+            VirtualJoystick::create("joystick_container_active-hd.png", "joystick_container_active-hd.png", knob);
+        ASSERT_TRUE(stick) << knob;
+        EXPECT_GT(stick->getContentSize().width, 0) << knob;
+        EXPECT_GT(stick->getController()->getContentSize().width, 0) << knob;
+    }
+    EXPECT_FALSE(VirtualJoystick::create("joystick_container_active-hd.png", "no_such_base.png", "knob.png"));
 }
 
 }  // namespace
