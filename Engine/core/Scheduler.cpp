@@ -117,7 +117,9 @@ void Scheduler::update(float dt) {
     // Entries are reached by index: a callback may unschedule anything, which only marks it dead.
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.dead && e.updateTarget && !isTargetPaused(e.target)) e.updateTarget->update(dt);
+        if (e.dead || !e.updateTarget || isTargetPaused(e.target)) continue;
+        Ref<Node> updating = e.updateTarget;  // held, so that an update which removes its own node can finish
+        updating->update(dt);
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];

@@ -326,6 +326,7 @@ void Node::onEnter() {
     resume();
     std::vector<Ref<Node>> children = children_;
     for (const Ref<Node>& child : children) {
+        if (!running_) break;  // a child's entering took this node off the stage again
         if (child->parent_ == this && !child->running_) child->onEnter();
     }
 }
@@ -334,6 +335,7 @@ void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
     std::vector<Ref<Node>> children = children_;
     for (const Ref<Node>& child : children) {
+        if (!running_) break;
         if (child->parent_ == this && child->running_ && !child->transitionFinished_) {
             child->onEnterTransitionDidFinish();
         }

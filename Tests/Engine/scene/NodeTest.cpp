@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,35 @@ TEST_F(NodeTest, ANodeAddedToItsParentWhileThatParentEntersEntersOnce) {
     EXPECT_EQ(journal, (std::vector<std::string>{"enter view", "enter shadow", "enter parent"}));
     EXPECT_EQ(parent->getChildrenCount(), 2u);
     EXPECT_TRUE(parent->getChildren().back()->isRunning());
+}
+
+TEST_F(NodeTest, AChildThatTakesItsParentOffStageWhileEnteringStopsTheEntering) {
+    Ref<Witness> parent = Witness::named("parent");
+    Ref<Witness> first = Witness::named("first");
+    first->onEntering = [&] { parent->removeFromParentAndCleanup(false); };
+    parent->addChild(first);
+    parent->addChild(Witness::named("second"));
+    scene->addChild(parent);
+    EXPECT_FALSE(parent->isRunning());
+    for (const Ref<Node>& child : parent->getChildren()) EXPECT_FALSE(child->isRunning()) << child->getName();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "enter second"), 0);
+}
+
+TEST_F(NodeTest, AnUpdateMayRemoveItsOwnNode) {
+    struct Leaver : Node {
+        void update(float) override {
+            removeFromParent();
+            ++updates;  // still here: the scheduler holds the node until its update returns
+        }
+        int updates = 0;
+    };
+    Ref<Leaver> leaver = make<Leaver>();
+    scene->addChild(leaver);
+    leaver->scheduleUpdate();
+    leaver.reset();
+    host.step();
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    host.step();
 }
 
 TEST_F(NodeTest, ADestructorMayRemoveASiblingFromAParentThatIsGoing) {
