@@ -11,9 +11,6 @@
 /// the item is initialised and live as long as the item.
 class Buyable : public engine::RefCounted {
    public:
-    /// Stores the 1-based level; a kind's initialiser calls this first and then describes itself.
-    virtual bool init(int level);
-
     /// The item's family (a BuyableGroup).
     int getGroup() const { return group_; }
     /// The kind within its family: a MagicType, GunType, OrbType or UpgradesType.
@@ -36,6 +33,8 @@ class Buyable : public engine::RefCounted {
     const std::string& getMaxedDescDetail() const { return maxedDescDetail_.empty() ? descDetail_ : maxedDescDetail_; }
 
    protected:
+    /// Stores the 1-based level; a kind's initialiser calls this first and then describes itself.
+    bool init(int level);
     /// Sets what the shop shows and charges for this item.
     void describe(BuyableGroup group, int maxLevel, BuyableCurrency currency, float price);
     /// Sets the name, the description and the two detail texts (an empty maxed text means the detail text).

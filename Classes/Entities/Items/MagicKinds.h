@@ -23,7 +23,8 @@ class MagicOf : public Base {
    public:
     /// A new spell of this kind at a 1-based level; null outside the kind's range.
     static engine::Ref<Self> create(int level) { return engine::create<Self>(level); }
-    bool init(int level) override { return this->initKind(Type, level); }
+    /// Sets this kind up at a 1-based level; false outside its range.
+    bool init(int level) { return this->initKind(Type, level); }
 
     /// Where the effect reports its hits and its end.
     Delegate* getDelegate() const { return delegate_; }

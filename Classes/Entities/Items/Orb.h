@@ -56,7 +56,8 @@ class OrbOf : public Orb {
    public:
     /// A new orb of this kind at a 1-based level; null outside 1-10.
     static engine::Ref<Self> create(int level) { return engine::create<Self>(level); }
-    bool init(int level) override { return initKind(Type, level); }
+    /// Sets this kind up at a 1-based level; false outside its range.
+    bool init(int level) { return initKind(Type, level); }
 };
 
 /// Heals the hero by the damage dealt, now and then.

@@ -38,7 +38,8 @@ class UpgradeOf : public Upgrades {
    public:
     /// A new upgrade of this kind at a 1-based level; null outside the kind's range.
     static engine::Ref<Self> create(int level) { return engine::create<Self>(level); }
-    bool init(int level) override { return initKind(Type, level); }
+    /// Sets this kind up at a 1-based level; false outside its range.
+    bool init(int level) { return initKind(Type, level); }
 };
 
 /// The hero's maximum HP.

@@ -171,7 +171,7 @@ class RecordingSprite : public MagicSprite {
 /// An aimed spell whose sprite the test hands in.
 class SpellWithSprite : public AimedMagic {
    public:
-    bool init(int level) override { return initKind(MAGIC_TYPE_FIRE1, level); }
+    bool init(int level) { return initKind(MAGIC_TYPE_FIRE1, level); }
     void attach(engine::Ref<MagicSprite> sprite) {
         sprite_ = sprite;
         sprite_->initWithMagic(this);
