@@ -1,0 +1,74 @@
+#include "Entities/Fortress/Fortress.h"
+
+#include <algorithm>
+
+#include "Entities/Fortress/FortressSprite.h"
+
+using engine::Ref;
+using engine::Vec2;
+
+Ref<Fortress> Fortress::create(b2World* world, Vec2 position) {
+    Ref<Fortress> fortress = engine::make<Fortress>();
+    if (!fortress->initWithWorld(world, position)) return nullptr;
+    return fortress;
+}
+
+Fortress::Fortress() = default;
+Fortress::~Fortress() = default;
+
+bool Fortress::initWithWorld(b2World* world, Vec2 position) {
+    if (!PhysicObject::initWithWorld(world, position)) return false;
+    hp_ = maxHP_ = FORTRESS_BASE_HP;
+    hpRegen_ = FORTRESS_BASE_HP_REGEN;
+    buffs_.clear();
+    regenTimer_ = FORTRESS_REGEN_DELAY;
+    createBody(world, position);
+    sprite_ = FortressSprite::create(this);
+    return sprite_ != nullptr;
+}
+
+void Fortress::createBody(b2World* world, Vec2 position) {
+    b2BodyDef def;
+    def.position.Set(position.x, position.y);
+    b2Body* body = world->CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = BODY_RADIUS;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    body->CreateFixture(&fixture);
+    bindBody(body);
+}
+
+void Fortress::update(float dt) {
+    buffs_.update(dt,
+                  [this](Buff& buff) {
+                      if (buff.isAlmostExpired() && buff.getType() == BUFF_TYPE_GUARD) sprite_->unguard();
+                  },
+                  {});
+
+    // A tick comes in the frame that finds the timer spent, so ticks are a second and a frame apart. A timer that
+    // is not a number counts as spent.
+    if (!(regenTimer_ > 0)) {
+        regenTimer_ = FORTRESS_REGEN_DELAY;
+        hp_ = std::min(hp_ + hpRegen_, maxHP_);
+    } else {
+        regenTimer_ -= dt;
+    }
+}
+
+void Fortress::applyDamage(int damage) {
+    if (buffs_.has(BUFF_TYPE_GUARD)) damage = 0;
+    hp_ = std::max(hp_ - damage, 0);
+    if (damage >= 1) sprite_->takeDamage();
+}
+
+void Fortress::restoreHealth(int amount) {
+    hp_ = std::min(hp_ + amount, maxHP_);
+    sprite_->restoreHealth();
+}
+
+void Fortress::addBuff(Ref<Buff> buff) {
+    if (!buff) return;
+    bool guard = buff->getType() == BUFF_TYPE_GUARD;
+    if (buffs_.add(std::move(buff)) && guard) sprite_->guard();
+}

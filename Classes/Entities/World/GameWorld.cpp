@@ -1,0 +1,25 @@
+#include "Entities/World/GameWorld.h"
+
+#include "Entities/Euis/Euis.h"
+#include "Entities/Fortress/Fortress.h"
+#include "Entities/World/GameWorldSprite.h"
+#include "Entities/World/Obstacle.h"
+
+using engine::Ref;
+
+Ref<GameWorld> GameWorld::create() { return engine::create<GameWorld>(); }
+
+// Out of line, where the actors' types are complete.
+GameWorld::GameWorld() = default;
+GameWorld::~GameWorld() = default;
+
+bool GameWorld::init() { return true; }
+
+void GameWorld::setFortress(Ref<Fortress> fortress) { fortress_ = std::move(fortress); }
+
+void GameWorld::setEuis(Ref<Euis> euis) { euis_ = std::move(euis); }
+
+void GameWorld::setComboCounter(int count) {
+    comboCounter_ = count;
+    if (maxCombo_ < count) maxCombo_ = count;
+}
