@@ -68,6 +68,14 @@ TEST_F(AudioPlayerTest, AFadeOutLowersTheVolumeAndStopsTheMusicAtItsEnd) {
     EXPECT_FLOAT_EQ(port.musicVolume(), 0);
 }
 
+TEST_F(AudioPlayerTest, AFadeOutTakenOffEarlyStillStopsTheMusic) {
+    player->playBGM("tune.mp3");
+    player->fadeStopBGM(1.0f);
+    run(0.2f);
+    player->stopAllActions();
+    EXPECT_FALSE(player->isBgmPlaying());
+}
+
 TEST_F(AudioPlayerTest, StoppingWithoutAFadeIsImmediateAndLeavesTheVolume) {
     for (float duration : {0.0f, -1.0f, NAN}) {
         player->setBgmVolume(0.7f);
