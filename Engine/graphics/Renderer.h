@@ -18,7 +18,7 @@ class Texture2D;
 struct RenderStats {
     int drawCalls = 0;  ///< batches handed to the port
     int quads = 0;      ///< quads and triangle groups accepted
-    int culled = 0;     ///< skipped as transparent or off screen
+    int culled = 0;     ///< skipped as transparent, off the target or clip, or without pixels
 };
 
 class Renderer {
@@ -37,10 +37,11 @@ public:
     void endFrame();
 
     /// One textured quad. Corners are in world points (y up), in the order lower-left, lower-right, upper-left,
-    /// upper-right; uv are texture coordinates in the same order. A null texture draws the colour alone.
+    /// upper-right; uv are texture coordinates in the same order. A null texture draws the colour alone; a texture
+    /// without pixels draws nothing.
     void drawQuad(const Texture2D* texture, const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color,
                   BlendMode blend);
-    /// Triangles with their own colours, in world points (particles, shapes).
+    /// Triangles with their own colours, in world points (shapes).
     void drawTriangles(const Texture2D* texture, const Vertex* verticesInPoints, int vertexCount,
                        const uint16_t* indices, int indexCount, BlendMode blend);
     /// Clips what follows to a rectangle in world points, intersected with any clip already in force.
@@ -48,13 +49,6 @@ public:
     void popClip();
 
     const RenderStats& lastFrameStats() const { return lastStats_; }
-
-    /// Design points to target pixels, y down.
-    Vec2 toTargetPixels(Vec2 worldPoint) const {
-        return {worldPoint.x * scaleX_, pixels_.height - worldPoint.y * scaleY_};
-    }
-    /// The target's size in pixels for the frame under way.
-    Size targetPixels() const { return pixels_; }
 
 private:
     void flush();
