@@ -127,6 +127,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
             reportMissingAsset(plist, "frame \"" + name + "\" is malformed");
             return false;
         }
+        // A turned frame lies in the sheet with its width and height swapped.
+        const float wide = rotated ? rect.size.height : rect.size.width;
+        const float high = rotated ? rect.size.width : rect.size.height;
+        if (rect.minX() < 0 || rect.minY() < 0 || rect.minX() + wide > float(texture->getPixelsWide()) ||
+            rect.minY() + high > float(texture->getPixelsHigh())) {
+            reportMissingAsset(plist, "frame \"" + name + "\" lies outside its sheet");
+            return false;
+        }
         frames.emplace_back(name, SpriteFrame::createWithTexture(texture, rect, rotated, offset, sourceSize));
     }
     std::vector<std::string>& names = framesOfFile_[plist];

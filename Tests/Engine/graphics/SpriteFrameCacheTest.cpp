@@ -65,8 +65,11 @@ TEST_F(SpriteFrameCacheTest, RefusesMissingOrDamagedListsWholeAndReportsEachOnce
                                                   frameEntry("bad.png", "{{0,0},{2}}", "{0,0}", false, "{2,2}")));
     writeAsset("images/notexture.plist",
                frameList(frameEntry("x.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}"), "gone.pvr.ccz"));
-    for (const char* list :
-         {"images/none.plist", "images/broken.plist", "images/badframe.plist", "images/notexture.plist"}) {
+    // The sheet is 8×4 pixels: a turned 3×2 frame at x 6 needs 2 columns and fits, one at x 7 does not.
+    writeAsset("images/outside.plist", frameList(frameEntry("ok.png", "{{6,0},{3,2}}", "{0,0}", true, "{3,2}") +
+                                                 frameEntry("out.png", "{{7,0},{3,2}}", "{0,0}", true, "{3,2}")));
+    for (const char* list : {"images/none.plist", "images/broken.plist", "images/badframe.plist",
+                             "images/notexture.plist", "images/outside.plist"}) {
         const int reportsBefore = missingAssetCount();
         EXPECT_FALSE(cache().addSpriteFramesWithFile(list)) << list;
         EXPECT_FALSE(cache().addSpriteFramesWithFile(list)) << list;
