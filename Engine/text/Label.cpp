@@ -204,10 +204,12 @@ void Label::addGlyphQuads(Font& font, bool outline, float blockTop, float boxWid
     for (size_t n = 0; n < lines_.size(); ++n) {
         const Line& line = lines_[n];
         const float spare = boxWidth - 2 * inset - line.width;
-        const float left = inset + (hAlignment_ == TextHAlignment::Left     ? 0
-                                    : hAlignment_ == TextHAlignment::Center ? spare / 2
-                                                                            : spare);
-        const float lineTop = blockTop - float(n) * lineHeight;
+        const float shift = hAlignment_ == TextHAlignment::Left     ? 0
+                            : hAlignment_ == TextHAlignment::Center ? spare / 2
+                                                                    : spare;
+        // On whole pixels, so letters stay as crisp as the font draws them.
+        const float left = std::round((inset + shift) * scale) / scale;
+        const float lineTop = std::round((blockTop - float(n) * lineHeight) * scale) / scale;
         float pen = 0;  // pixels, the plain font's advances, so an outline sits exactly under its letter
         for (size_t i = line.begin; i < line.end; ++i) {
             pen += i > line.begin ? font_->kerning(chars_[i - 1], chars_[i]) : 0;

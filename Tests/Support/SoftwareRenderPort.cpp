@@ -27,7 +27,7 @@ Rgba blend(BlendMode mode, Rgba s, Rgba d) {
         case BlendMode::Additive:
             return {d.r + s.r * s.a, d.g + s.g * s.a, d.b + s.b * s.a, d.a};
         case BlendMode::Multiply:
-            return {d.r * (1 - s.a + s.r * s.a), d.g * (1 - s.a + s.g * s.a), d.b * (1 - s.a + s.b * s.a), d.a};
+            return {d.r * (1 - s.a + s.r), d.g * (1 - s.a + s.g), d.b * (1 - s.a + s.b), d.a};
     }
     return d;
 }
