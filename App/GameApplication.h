@@ -8,7 +8,7 @@
 /// search paths through which every asset is found, the seed behind all of the game's random draws, the first
 /// messages to the ads bridge, and the first scene. One exists for the life of the process.
 class GameApplication : public engine::Application {
-   public:
+public:
     /// Design space, points; the height always fills the screen.
     static constexpr float DESIGN_WIDTH = 480, DESIGN_HEIGHT = 320;
     /// Art exists only at two pixels a point.

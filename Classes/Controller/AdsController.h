@@ -29,7 +29,7 @@ enum BannerAds {
 /// ad ready for, which the shell updates with "updateBannersAvailability". It is a node, never in a scene, so that
 /// the shell's replies can run as actions on it. It lives for the whole process.
 class AdsController : public engine::Node, public Singleton<AdsController> {
-   public:
+public:
     /// Number of banner slots.
     static constexpr int BANNER_SLOTS = 6;
     /// Group of the controller's callbacks on the bridge.
@@ -55,7 +55,7 @@ class AdsController : public engine::Node, public Singleton<AdsController> {
     /// The player tapped the slot's banner.
     void openBanner(BannerAds slot);
 
-   private:
+private:
     void updateBannersAvailability(const engine::Value& params);
 
     std::array<bool, BANNER_SLOTS> bannersAvailability_{};

@@ -12,7 +12,7 @@
 /// frame, and only then lets the object go. The user data is a plain pointer that neither keeps the object nor is
 /// cleared by it.
 class PhysicObject : public engine::RefCounted {
-   public:
+public:
     /// Speed from which a body counts as moving, metres per second.
     static constexpr float MOVING_SPEED = 0.25f;
     /// How much heavier a frozen body is, so that others hardly push it.
@@ -46,11 +46,11 @@ class PhysicObject : public engine::RefCounted {
     /// The object whose body this is, read back from the body's user data; null for a body of no object.
     static PhysicObject* fromBody(b2Body* body) { return reinterpret_cast<PhysicObject*>(body->GetUserData().pointer); }
 
-   protected:
+protected:
     /// Points the body's user data at this object; actors call it from createBody.
     void bindBody(b2Body* body);
 
-   private:
+private:
     void setFirstFixtureMask(uint16_t mask);
 
     b2Body* physicBody_ = nullptr;

@@ -8,7 +8,7 @@
 /// Makes a white rectangle of any size, for tinted backgrounds and overlays; callers colour it with tint and
 /// opacity.
 class BlankSprite {
-   public:
+public:
     BlankSprite() = delete;
     /// A sprite showing a white rectangle of `size` points.
     static engine::Ref<engine::Sprite> create(engine::Size size);

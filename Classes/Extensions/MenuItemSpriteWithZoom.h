@@ -7,7 +7,7 @@
 /// off, about its anchor. A new press or release replaces a zoom still running; a disabled item neither changes
 /// its picture nor zooms.
 class MenuItemSpriteWithZoom : public engine::MenuItemSprite {
-   public:
+public:
     /// Tag of the zoom action.
     static constexpr int ZOOM_ACTION_TAG = 110;
 
@@ -22,6 +22,6 @@ class MenuItemSpriteWithZoom : public engine::MenuItemSprite {
     void selected() override;
     void unselected() override;
 
-   private:
+private:
     void zoomTo(float scale);
 };

@@ -7,7 +7,7 @@
 /// step, around its own start position or around a reference node's current position, and back at its start
 /// position at the end. Used for fortress hits, the bomber's blast and the camera.
 class Shake : public engine::ActionInterval {
-   public:
+public:
     /// A shake of `duration` seconds and `strength` points around the target's start position.
     static engine::Ref<Shake> create(float duration, float strength);
     /// The same around `reference`'s current position (not retained); it still ends at the target's start.
@@ -24,7 +24,7 @@ class Shake : public engine::ActionInterval {
     /// Jitters the target around its base; at the end, puts it back at its start position.
     void update(float t) override;
 
-   private:
+private:
     engine::Vec2 startPosition_;
     float strength_ = 0;
     engine::Node* reference_ = nullptr;

@@ -10,7 +10,7 @@
 /// A sprite that can wear an outline: a copy of its picture drawn in a ring of 36 offsets around it, tinted,
 /// kept as a child behind it with tag 256.
 class SpriteWithStroke : public engine::Sprite {
-   public:
+public:
     /// Tag and depth of the outline child (the depth is the tag's negative, behind the sprite).
     static constexpr int STROKE_TAG = 256;
 

@@ -12,7 +12,7 @@
 /// player is a node that is never in a scene, so that its fades run as actions on it (on the scheduler's scaled
 /// time, and paused with the other actions when a day is paused).
 class AudioPlayer : public engine::Node, public Singleton<AudioPlayer> {
-   public:
+public:
     AudioPlayer() = default;
     ~AudioPlayer() override = default;
     /// Both volumes at 1.0, no looping effects.
@@ -53,7 +53,7 @@ class AudioPlayer : public engine::Node, public Singleton<AudioPlayer> {
     /// Stops every remembered looping effect, in start order, and forgets them.
     void stopLoopingSFXs();
 
-   private:
+private:
     void runFade(engine::Ref<engine::ActionInterval> fade);
 
     float bgmVolume_ = 1;
@@ -65,7 +65,7 @@ class AudioPlayer : public engine::Node, public Singleton<AudioPlayer> {
 /// optionally stops the music when the fade stops (at its end, or when it is taken off early). It does not
 /// restore the volume afterwards.
 class FadeVolume : public engine::ActionInterval {
-   public:
+public:
     /// A fade of `duration` seconds to `volume`, stopping the music when it stops if `stopAtEnd`.
     static engine::Ref<FadeVolume> create(float duration, float volume, bool stopAtEnd);
 
@@ -79,7 +79,7 @@ class FadeVolume : public engine::ActionInterval {
     /// Sets the music volume at (eased) time t of the fade.
     void update(float t) override;
 
-   private:
+private:
     float targetVolume_ = 0;
     float startVolume_ = 0;
     bool stopAtEnd_ = false;

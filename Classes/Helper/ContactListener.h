@@ -6,7 +6,7 @@
 /// What the battle control implements to hear the physics world's contacts, in its own terms. The world is being
 /// stepped while these run: record and flag what is to happen, and create or destroy nothing.
 class b2ContactListenerDelegate {
-   public:
+public:
     /// Two fixtures started touching.
     virtual void beginContact(b2Contact* contact) = 0;
     /// Two fixtures stopped touching.
@@ -16,14 +16,14 @@ class b2ContactListenerDelegate {
     /// After a touching pair is solved, with its impulses.
     virtual void postSolve(b2Contact* contact, const b2ContactImpulse* impulse) = 0;
 
-   protected:
+protected:
     ~b2ContactListenerDelegate() = default;
 };
 
 /// The contact listener installed on a day's physics world: it hands each event unchanged to one delegate, and
 /// ignores them all when there is none. It lives exactly as long as the world it serves.
 class ContactListener : public b2ContactListener {
-   public:
+public:
     /// The delegate is not owned; null ignores every contact.
     explicit ContactListener(b2ContactListenerDelegate* delegate) : delegate_(delegate) {}
 
@@ -33,6 +33,6 @@ class ContactListener : public b2ContactListener {
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
-   private:
+private:
     b2ContactListenerDelegate* delegate_;
 };

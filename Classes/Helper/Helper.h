@@ -9,7 +9,7 @@
 /// axis, counter-clockwise, y up. Every random draw comes from the C library's one 48-bit generator, which the
 /// application seeds once at start-up, so a seed replays a whole run.
 class Helper {
-   public:
+public:
     Helper() = delete;
 
     /// Angle of a physics vector, single precision.

@@ -10,13 +10,13 @@
 /// What the loading screen implements to follow a run of the loader. A delegate that is destroyed takes itself
 /// off the loader, so the loader never calls one that is gone.
 class ResourceLoaderDelegate {
-   public:
+public:
     /// After each item of a run, with the fraction of the run's items done (0 to 1).
     virtual void resourceLoaderProgressChanged(float progress) = 0;
     /// Once when a run is complete, and when a run finds nothing to do.
     virtual void resourceLoaderLoadFinished() = 0;
 
-   protected:
+protected:
     ~ResourceLoaderDelegate();
 };
 
@@ -29,7 +29,7 @@ class ResourceLoaderDelegate {
 /// Changing the queue while a run is processing is a programming error (the lists are being walked): it logs the
 /// assertion and goes ahead. A file that cannot be read still counts as done.
 class ResourceLoader : public engine::RefCounted, public Singleton<ResourceLoader> {
-   public:
+public:
     ResourceLoader() = default;
     ~ResourceLoader() override = default;
     /// Empty queue, no delegate.
@@ -76,7 +76,7 @@ class ResourceLoader : public engine::RefCounted, public Singleton<ResourceLoade
     /// Records an effect and preloads it at once.
     void forceLoadSFX(std::string name);
 
-   private:
+private:
     friend class ResourceLoaderDelegate;
     /// Forgets a delegate that is being destroyed, if it is this loader's.
     void forgetDelegate(const ResourceLoaderDelegate* delegate);

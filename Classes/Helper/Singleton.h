@@ -11,7 +11,7 @@
 /// the assertion and carries on.
 template <class T>
 class Singleton {
-   public:
+public:
     /// The one instance, made on first use.
     static T* getInstance() {
         if (!instance_) {
@@ -29,10 +29,10 @@ class Singleton {
     /// The instance if one exists, without making it.
     static T* peekInstance() { return instance_; }
 
-   protected:
+protected:
     Singleton() { ENGINE_ASSERT(instance_ == nullptr, "Attempted to allocate a second instance of a singleton."); }
     ~Singleton() = default;
 
-   private:
+private:
     static inline T* instance_ = nullptr;
 };

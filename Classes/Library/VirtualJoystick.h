@@ -18,7 +18,7 @@ class VirtualJoystick;
 
 /// What hears a stick. One delegate can serve several sticks and tells them apart by pointer.
 class VirtualJoystickDelegate {
-   public:
+public:
     /// A finger took the stick.
     virtual void joystickControlBegan(VirtualJoystick* stick) = 0;
     /// The finger moved.
@@ -29,7 +29,7 @@ class VirtualJoystickDelegate {
     /// at ratio 1 for a knob on its circle).
     virtual void joystickControlDidUpdate(VirtualJoystick* stick, float x, float y) = 0;
 
-   protected:
+protected:
     ~VirtualJoystickDelegate() = default;
 };
 
@@ -42,7 +42,7 @@ class VirtualJoystickDelegate {
 /// screen origin without scale. A stick given a key side also takes that side's key direction, while it is on
 /// stage and enabled, as a finger that lands on its centre and is held at centre + direction × radius.
 class VirtualJoystick : public engine::Sprite {
-   public:
+public:
     /// A stick from its held picture, its idle picture and its knob; null when the idle picture cannot be made.
     static engine::Ref<VirtualJoystick> create(const char* normalFile, const char* idleFile,
                                                const char* controllerFile);
@@ -119,7 +119,7 @@ class VirtualJoystick : public engine::Sprite {
     /// The per-frame report, and a floating base's drift after a finger beyond its circle.
     void update(float dt) override;
 
-   private:
+private:
     bool beginAt(engine::Vec2 point);
     void moveTo(engine::Vec2 point);
     void end();

@@ -84,7 +84,7 @@ inline constexpr uint16_t MASK_BOSS_SPECIAL_ATTACK = 0x0006;
 
 /// Unit conversions and the depth rule, as functions for callers that take them by name.
 class Constants {
-   public:
+public:
     /// Screen points per metre.
     static int PTM_RATIO() { return constants::PTM_RATIO; }
     /// Draw depth of a world y in metres: 250 at the bottom edge, 0 at the top, so lower bodies are in front.

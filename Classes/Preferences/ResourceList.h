@@ -26,7 +26,7 @@ class ResourceLoader;
 /// The catalogue retains nothing: the engine's caches own every frame, animation and texture, and a slot only
 /// points at them. No accessor checks its indexes or whether its pack was prepared.
 class ResourceList : public engine::RefCounted, public Singleton<ResourceList> {
-   public:
+public:
     using SpriteFrame = engine::SpriteFrame;
     using Animation = engine::Animation;
     using Texture2D = engine::Texture2D;
@@ -524,7 +524,7 @@ class ResourceList : public engine::RefCounted, public Singleton<ResourceList> {
     const char* monsterJackyTeleportAppear() const { return bossSfx_[5].c_str(); }
     const char* monsterJackySpawnMonsters() const { return bossSfx_[6].c_str(); }
 
-   private:
+private:
     /// Entries of a [kind][level index][direction] family.
     static constexpr int MONSTER_FAMILY = MONSTER_TYPE_COUNT * MONSTER_LEVELS * MONSTER_DIRECTIONS;
     static int monsterSlot(MonsterType kind, int levelIndex, int direction) {

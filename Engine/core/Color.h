@@ -39,10 +39,10 @@ struct Color4F {
 
 /// How a source is combined with what is under it.
 enum class BlendMode : uint8_t {
-    Alpha,           ///< straight-alpha over: what every sheet, font page and label is made for
-    Premultiplied,   ///< premultiplied-alpha over: what a render texture holds
-    Additive,        ///< glow, sparks and light
-    Multiply,        ///< darkening
+    Alpha,          ///< straight-alpha over: what every sheet, font page and label is made for
+    Premultiplied,  ///< premultiplied-alpha over: what a render texture holds
+    Additive,       ///< glow, sparks and light
+    Multiply,       ///< darkening
 };
 
 }  // namespace engine

@@ -70,7 +70,9 @@ struct Rect {
     constexpr float midX() const { return origin.x + size.width / 2; }
     constexpr float midY() const { return origin.y + size.height / 2; }
     /// True for a point inside or on the border.
-    constexpr bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    constexpr bool containsPoint(Vec2 p) const {
+        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    }
     constexpr bool intersectsRect(const Rect& r) const {
         return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }
@@ -101,9 +103,12 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// Applies `inner` first, then this.
     constexpr AffineTransform operator*(const AffineTransform& inner) const {
+        // One column of the product a line.
+        // clang-format off
         return {a * inner.a + c * inner.b,         b * inner.a + d * inner.b,
                 a * inner.c + c * inner.d,         b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
+        // clang-format on
     }
     constexpr AffineTransform inverted() const {
         float det = a * d - b * c;

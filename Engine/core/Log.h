@@ -37,7 +37,7 @@ int missingAssetCount();
 }  // namespace engine
 
 /// The assertion form: logs and continues when the condition is false.
-#define ENGINE_ASSERT(condition, message)                                               \
-    do {                                                                                \
+#define ENGINE_ASSERT(condition, message)                                                     \
+    do {                                                                                      \
         if (!(condition)) ::engine::assertionFailed((message), __FILE__, __func__, __LINE__); \
     } while (0)

@@ -18,7 +18,7 @@
 namespace {
 
 class GameApplicationTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         engine::Bridge::getInstance()->setShellPort(&shell);
         engine::Audio::getInstance()->setPort(&audio);

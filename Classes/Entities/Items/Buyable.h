@@ -10,7 +10,7 @@
 /// its type within the group; the player state saves an item as those two and its level. The texts are made when
 /// the item is initialised and live as long as the item.
 class Buyable : public engine::RefCounted {
-   public:
+public:
     /// The item's family (a BuyableGroup).
     int getGroup() const { return group_; }
     /// The kind within its family: a MagicType, GunType, OrbType or UpgradesType.
@@ -32,7 +32,7 @@ class Buyable : public engine::RefCounted {
     /// The text shown once the kind is at its highest level; the detail text where a kind has no other.
     const std::string& getMaxedDescDetail() const { return maxedDescDetail_.empty() ? descDetail_ : maxedDescDetail_; }
 
-   protected:
+protected:
     /// Stores the 1-based level; a kind's initialiser calls this first and then describes itself.
     bool init(int level);
     /// Sets what the shop shows and charges for this item.
@@ -42,7 +42,7 @@ class Buyable : public engine::RefCounted {
     /// Replaces the detail text, for an item whose values change after it is made.
     void setDescDetail(std::string descDetail) { descDetail_ = std::move(descDetail); }
 
-   private:
+private:
     int group_ = 0;
     int levelIndex_ = 0;
     int maxLevel_ = 1;

@@ -15,7 +15,7 @@ class PlayerState;
 /// one table: the "Magnum" line hits hard and slowly, the "AK-48" line fires fast and lighter, and the special
 /// gun grows stronger with the campaign day.
 class Gun : public Buyable {
-   public:
+public:
     /// A new gun of the type; null for a type outside the enumeration.
     static engine::Ref<Gun> createGun(GunType type);
 
@@ -66,7 +66,7 @@ class Gun : public Buyable {
     /// follows. Other guns do not change.
     void updateAttributes(const PlayerState* state);
 
-   private:
+private:
     void describeStats();
 
     GunType type_ = GUN_TYPE_1;

@@ -11,7 +11,7 @@ class MagicSprite;
 /// and the effect sprite that plays it. All eleven kinds share this body and one table of levels; a kind's
 /// class names its own stats and holds the callback interface of the spell controller.
 class Magic : public Buyable {
-   public:
+public:
     /// Seconds before a cast spell can be cast again, for every spell and level.
     static constexpr float MAGIC_COOLDOWN = 15.0f;
 
@@ -50,7 +50,7 @@ class Magic : public Buyable {
     /// Makes the spell ready at once (the mage's mana refill).
     void resetCooldown() { cooldownTimer_ = 0; }
 
-   protected:
+protected:
     /// The stats of one spell level. A kind reads only its own.
     struct Stats {
         float radius = 0;          // metres, aimed spells
@@ -70,7 +70,7 @@ class Magic : public Buyable {
     int hitCounter_ = 0;
     engine::Ref<MagicSprite> sprite_;
 
-   private:
+private:
     MagicType type_ = MAGIC_TYPE_ICE1;
     bool needTarget_ = false;
     int manacost_ = 0;
@@ -80,7 +80,7 @@ class Magic : public Buyable {
 /// The aiming interface of the aimed spells, through which the spell controller moves and shows the aiming
 /// circle. Points are world metres.
 class TargetedMagicDelegate {
-   public:
+public:
     /// Stores the aim point.
     virtual void setTargetPosition(engine::Vec2 target) = 0;
     /// Aiming starts.
@@ -92,14 +92,14 @@ class TargetedMagicDelegate {
     /// The spell's radius.
     virtual float getRadiusDlgt() = 0;
 
-   protected:
+protected:
     ~TargetedMagicDelegate() = default;
 };
 
 /// A spell aimed at a point: the player drags the aiming circle and releases it to cast there. The cooldown and
 /// the effect start when the circle's burst ends.
 class AimedMagic : public Magic, public TargetedMagicDelegate {
-   public:
+public:
     void execute() override;
     void setTargetPosition(engine::Vec2 target) override { target_ = target; }
     void activate() override;
@@ -114,19 +114,19 @@ class AimedMagic : public Magic, public TargetedMagicDelegate {
     /// Radius of the struck area, metres.
     float getRadius() const { return stats_.radius; }
 
-   private:
+private:
     bool activated_ = false;
     engine::Vec2 target_;
 };
 
 /// A spell that strikes random points of the visible battlefield.
 class ScreenMagic : public Magic {
-   public:
+public:
     /// The visible part of the battlefield, metres.
     const engine::Rect& getScreenArea() const { return screenArea_; }
     void setScreenArea(const engine::Rect& area) { screenArea_ = area; }
 
-   private:
+private:
     engine::Rect screenArea_;
 };
 
@@ -136,17 +136,17 @@ class Fortress;
 /// A spell cast at the press of its button on the hero and, for some kinds, the fortress. The two targets
 /// are set by the spell controller at each cast; the battle world owns them for the whole day.
 class InstantMagic : public Magic {
-   public:
+public:
     /// The hero the spell acts on.
     Asep* getAsep() const { return asep_; }
     void setAsep(Asep* asep) { asep_ = asep; }
 
-   protected:
+protected:
     /// The fortress, for the kinds that also act on it.
     Fortress* getFortress() const { return fortress_; }
     void setFortress(Fortress* fortress) { fortress_ = fortress; }
 
-   private:
+private:
     Asep* asep_ = nullptr;
     Fortress* fortress_ = nullptr;
 };

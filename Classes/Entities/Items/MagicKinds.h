@@ -20,7 +20,7 @@ class MagicAmplifyDamageDelegate;
 /// spell controller sets before each cast.
 template <class Self, MagicType Type, class Delegate, class Base>
 class MagicOf : public Base {
-   public:
+public:
     /// A new spell of this kind at a 1-based level; null outside the kind's range.
     static engine::Ref<Self> create(int level) { return engine::create<Self>(level); }
     /// Sets this kind up at a 1-based level; false outside its range.
@@ -30,14 +30,14 @@ class MagicOf : public Base {
     Delegate* getDelegate() const { return delegate_; }
     void setDelegate(Delegate* delegate) { delegate_ = delegate; }
 
-   private:
+private:
     Delegate* delegate_ = nullptr;
 };
 
 /// The ice strikes: damage, and a freeze that stops monsters moving and attacking.
 template <class Base>
 class IceMagic : public Base {
-   public:
+public:
     /// Damage of one ice wall, a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster stays frozen.
@@ -52,7 +52,7 @@ class IceMagic : public Base {
 /// The fire strikes: damage, and a burn that deals damage every second.
 template <class Base>
 class FireMagic : public Base {
-   public:
+public:
     /// Damage of one fire ball, a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster burns.
@@ -69,7 +69,7 @@ class FireMagic : public Base {
 /// The lightning strikes: damage, and a paralysis that slows monsters.
 template <class Base>
 class LightningMagic : public Base {
-   public:
+public:
     /// Damage of one bolt, a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster stays slowed.
@@ -85,7 +85,7 @@ class LightningMagic : public Base {
 
 /// "Ice Spike": ice walls in the aimed area.
 class MagicIce1 final : public MagicOf<MagicIce1, MAGIC_TYPE_ICE1, MagicIce1Delegate, IceMagic<AimedMagic>> {
-   public:
+public:
     /// The first-day tutorial lengthens the freeze of its scripted cast.
     void setFreezeDuration(float seconds) { stats_.duration = seconds; }
 };
@@ -109,20 +109,20 @@ class MagicLightning2 final
 
 /// "Blackhole": a vortex at the aimed point that drags monsters in and kills them.
 class MagicBlackhole final : public MagicOf<MagicBlackhole, MAGIC_TYPE_BLACKHOLE, MagicBlackholeDelegate, AimedMagic> {
-   public:
+public:
     /// Seconds the vortex lasts.
     float getDuration() const { return stats_.duration; }
     /// Whether the vortex is pulling monsters in right now.
     bool getItCurrentlySuckEverything() const { return pulling_; }
     void setItCurrentlySuckEverything(bool pulling) { pulling_ = pulling; }
 
-   private:
+private:
     bool pulling_ = false;
 };
 
 /// "Heal": restores part of the hero's and the shield's HP.
 class MagicHeal final : public MagicOf<MagicHeal, MAGIC_TYPE_HEAL, MagicHealDelegate, InstantMagic> {
-   public:
+public:
     /// Fraction of the maximum HP restored.
     float getAmmount() const { return stats_.amount; }
     using InstantMagic::getFortress;
@@ -131,7 +131,7 @@ class MagicHeal final : public MagicOf<MagicHeal, MAGIC_TYPE_HEAL, MagicHealDele
 
 /// "Guard": the hero and the shield ignore all damage for a while.
 class MagicGuard final : public MagicOf<MagicGuard, MAGIC_TYPE_GUARD, MagicGuardDelegate, InstantMagic> {
-   public:
+public:
     /// Seconds the guard lasts.
     float getDuration() const { return stats_.duration; }
     using InstantMagic::getFortress;
@@ -141,7 +141,7 @@ class MagicGuard final : public MagicOf<MagicGuard, MAGIC_TYPE_GUARD, MagicGuard
 /// "Rapid Fire": the hero's gun fires twice as fast for a while.
 class MagicRapidFire final
     : public MagicOf<MagicRapidFire, MAGIC_TYPE_RAPID_FIRE, MagicRapidFireDelegate, InstantMagic> {
-   public:
+public:
     /// Seconds the buff lasts.
     float getDuration() const { return stats_.duration; }
 };
@@ -149,7 +149,7 @@ class MagicRapidFire final
 /// "Amplify Damage": the hero's gun hits three times as hard for a while.
 class MagicAmplifyDamage final
     : public MagicOf<MagicAmplifyDamage, MAGIC_TYPE_AMPLIFY_DAMAGE, MagicAmplifyDamageDelegate, InstantMagic> {
-   public:
+public:
     /// Seconds the buff lasts.
     float getDuration() const { return stats_.duration; }
 };

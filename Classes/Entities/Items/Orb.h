@@ -7,7 +7,7 @@
 /// and the battle control applies them at each hit on a monster. All seven kinds share this body and one table
 /// of levels; a kind's class only makes the values that kind has public. Values a kind lacks stay 0.
 class Orb : public Buyable {
-   public:
+public:
     /// The highest level of every orb kind.
     static constexpr int MAX_LEVEL = 10;
 
@@ -20,7 +20,7 @@ class Orb : public Buyable {
     OrbType getType() const { return type_; }
     int getKind() const override { return type_; }
 
-   protected:
+protected:
     /// The values of one orb level. A kind reads only its own.
     struct Values {
         float chance = 0;             // of triggering at a hit, 0 to 1
@@ -45,7 +45,7 @@ class Orb : public Buyable {
     /// One random draw against the chance.
     bool triggered() const;
 
-   private:
+private:
     OrbType type_ = ORB_TYPE_LIFESTEAL;
     Values values_;
 };
@@ -53,7 +53,7 @@ class Orb : public Buyable {
 /// The body of an orb kind: its factory and its initialiser.
 template <class Self, OrbType Type>
 class OrbOf : public Orb {
-   public:
+public:
     /// A new orb of this kind at a 1-based level; null outside 1-10.
     static engine::Ref<Self> create(int level) { return engine::create<Self>(level); }
     /// Sets this kind up at a 1-based level; false outside its range.
@@ -62,14 +62,14 @@ class OrbOf : public Orb {
 
 /// Heals the hero by the damage dealt, now and then.
 class OrbLifesteal final : public OrbOf<OrbLifesteal, ORB_TYPE_LIFESTEAL> {
-   public:
+public:
     using Orb::getChance;
     using Orb::triggered;
 };
 
 /// Now and then multiplies the damage left after the monster's defence.
 class OrbCritical final : public OrbOf<OrbCritical, ORB_TYPE_CRITICAL> {
-   public:
+public:
     using Orb::getChance;
     using Orb::getMultiplier;
     using Orb::triggered;
@@ -77,7 +77,7 @@ class OrbCritical final : public OrbOf<OrbCritical, ORB_TYPE_CRITICAL> {
 
 /// Now and then slows the monster hit ("Lightning Orb" in the shop).
 class OrbSlow final : public OrbOf<OrbSlow, ORB_TYPE_SLOW> {
-   public:
+public:
     using Orb::getChance;
     using Orb::getDuration;
     using Orb::getPercentage;
@@ -86,7 +86,7 @@ class OrbSlow final : public OrbOf<OrbSlow, ORB_TYPE_SLOW> {
 
 /// Now and then freezes the monster hit.
 class OrbFreeze final : public OrbOf<OrbFreeze, ORB_TYPE_FREEZE> {
-   public:
+public:
     using Orb::getChance;
     using Orb::getDuration;
     using Orb::triggered;
@@ -94,7 +94,7 @@ class OrbFreeze final : public OrbOf<OrbFreeze, ORB_TYPE_FREEZE> {
 
 /// Now and then sets the monster hit burning.
 class OrbBurn final : public OrbOf<OrbBurn, ORB_TYPE_BURN> {
-   public:
+public:
     using Orb::getChance;
     using Orb::getDps;
     using Orb::getDuration;
@@ -103,12 +103,12 @@ class OrbBurn final : public OrbOf<OrbBurn, ORB_TYPE_BURN> {
 
 /// Knocks every monster hit back along the bullet's flight ("Force Orb" in the shop).
 class OrbPullback final : public OrbOf<OrbPullback, ORB_TYPE_PULLBACK> {
-   public:
+public:
     using Orb::getImpulse;
 };
 
 /// Every hit lands and weakens the monster's defence.
 class OrbMagical final : public OrbOf<OrbMagical, ORB_TYPE_MAGICAL> {
-   public:
+public:
     using Orb::getDefenseMultiplier;
 };

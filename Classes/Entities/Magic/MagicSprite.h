@@ -12,7 +12,7 @@ class Magic;
 /// its spell's effect and plays them when the spell is cast. The spell item owns it and is reached through a
 /// plain back pointer. The base plays nothing; each spell's sprite overrides what it shows.
 class MagicSprite : public engine::Sprite {
-   public:
+public:
     /// Sets the sprite up, without a picture, for its spell.
     virtual bool initWithMagic(Magic* magic) {
         magic_ = magic;
@@ -27,6 +27,6 @@ class MagicSprite : public engine::Sprite {
     /// The spell's effect.
     virtual void animateAction() {}
 
-   protected:
+protected:
     Magic* magic_ = nullptr;
 };

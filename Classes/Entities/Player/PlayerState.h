@@ -18,7 +18,7 @@ class Upgrades;
 /// save right after the changes they make. Loading takes whatever a damaged store still holds that makes sense,
 /// and always yields a playable game.
 class PlayerState : public engine::RefCounted {
-   public:
+public:
     /// Number of days with a lost-attempts counter: 0 to 364. A loss on the last day is not counted.
     static constexpr int COUNTED_DAYS = 365;
     /// Gun, orb and spell slots.
@@ -136,7 +136,7 @@ class PlayerState : public engine::RefCounted {
     float getSfxVolume() const { return sfxVolume_; }
     void setSfxVolume(float volume) { sfxVolume_ = volume; }
 
-   private:
+private:
     /// The owned item of a group and kind, or null.
     Buyable* findItem(int group, int kind) const;
     /// Fits the equipment to what is owned: see loadGame.

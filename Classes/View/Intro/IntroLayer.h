@@ -5,7 +5,7 @@
 
 /// The intro: the application's first scene. For now it shows nothing.
 class IntroLayer : public engine::Layer {
-   public:
+public:
     /// A new scene whose only child is a new intro layer.
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<IntroLayer> create();

@@ -12,7 +12,7 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 class AdsControllerTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override { engine::Bridge::getInstance()->setShellPort(&shell); }
     void TearDown() override {
         AdsController::destroyInstance();

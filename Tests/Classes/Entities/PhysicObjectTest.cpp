@@ -8,7 +8,7 @@ namespace {
 
 // The smallest actor: a dynamic disc of radius 0.5 m and density 1, a monster by its filter.
 class Ball : public PhysicObject {
-   public:
+public:
     void createBody(b2World* world, engine::Vec2 position) override {
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -38,7 +38,7 @@ engine::Ref<Ball> makeBall(b2World& world, engine::Vec2 at) {
 }
 
 class CountingDelegate : public b2ContactListenerDelegate {
-   public:
+public:
     int begun = 0, ended = 0, preSolved = 0, postSolved = 0;
     void beginContact(b2Contact*) override { ++begun; }
     void endContact(b2Contact*) override { ++ended; }
@@ -47,7 +47,7 @@ class CountingDelegate : public b2ContactListenerDelegate {
 };
 
 class PhysicObjectTest : public testing::Test {
-   protected:
+protected:
     b2World world{b2Vec2(0, 0)};
 };
 

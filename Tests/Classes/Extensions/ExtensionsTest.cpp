@@ -19,7 +19,7 @@ using engine::Vec2;
 
 // A running 480 x 320 scene drawn into memory at one pixel a point.
 class ExtensionsTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(engine::View::create("test", engine::Size(480, 320)));

@@ -14,7 +14,7 @@ engine::Ref<engine::Node> picture() {
 }
 
 class MenuItemSpriteWithZoomTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         item = MenuItemSpriteWithZoom::create(picture(), picture(), disabled, [](engine::MenuItem*) {});
         ASSERT_TRUE(item);

@@ -12,7 +12,7 @@
 namespace {
 
 class AudioPlayerTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         for (const char* sound : {"tune.mp3", "hit.mp3"}) {
             engine::testing::writeFile(folder.path() + "/" + sound, std::string("sound"));

@@ -16,7 +16,7 @@ namespace {
 
 // Writes down every report of a run, in order: "0.25" for progress, "done" for completion.
 class RecordingDelegate : public ResourceLoaderDelegate {
-   public:
+public:
     std::vector<std::string> reports;
     void resourceLoaderProgressChanged(float progress) override { reports.push_back(std::to_string(progress)); }
     void resourceLoaderLoadFinished() override { reports.push_back("done"); }
@@ -30,7 +30,7 @@ std::vector<std::string> progress(std::initializer_list<float> values) {
 
 // A folder with two pictures, a tune and two effects, found through the engine's search paths.
 class ResourceLoaderTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         const std::vector<uint8_t> pixel{255, 0, 0, 255};
         engine::testing::writeFile(folder.path() + "/a.png", engine::testing::encodePng(1, 1, 4, pixel));

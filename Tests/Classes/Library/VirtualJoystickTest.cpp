@@ -18,7 +18,7 @@ namespace {
 using engine::Vec2;
 
 class RecordingDelegate : public VirtualJoystickDelegate {
-   public:
+public:
     std::vector<std::string> events;
     std::vector<Vec2> updates;
     void joystickControlBegan(VirtualJoystick*) override { events.push_back("began"); }
@@ -29,7 +29,7 @@ class RecordingDelegate : public VirtualJoystickDelegate {
 
 // A stick of radius 32 with a 64-point base, alone in a running scene whose origin is the screen's.
 class VirtualJoystickTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         const std::vector<uint8_t> pixels(64 * 64 * 4, 255);
         for (const char* name : {"held.png", "idle.png", "knob.png"}) {

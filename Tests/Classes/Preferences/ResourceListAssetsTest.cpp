@@ -26,7 +26,7 @@ using engine::Texture2D;
 
 /// Collects what a scene's slots lack, by accessor, and what the engine reported missing while loading them.
 class Sweep {
-   public:
+public:
     Sweep() {
         previousSink_ = engine::setLogSink([this](engine::LogLevel level, std::string_view tag, std::string_view line) {
             if (level >= engine::LogLevel::Warning) reported_.push_back(fmt::format("[{}] {}", tag, line));
@@ -65,7 +65,7 @@ class Sweep {
                            fmt::join(missing_, "\n  "), fmt::join(reported_, "\n  "));
     }
 
-   private:
+private:
     std::vector<std::string> missing_;
     std::vector<std::string> reported_;
     engine::LogSink previousSink_;
@@ -76,7 +76,7 @@ std::string at(const char* slot, int i) { return fmt::format("{}({})", slot, i);
 std::string at(const char* slot, int i, int j) { return fmt::format("{}({}, {})", slot, i, j); }
 
 class ResourceListAssetsTest : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         host.useRepoAssets();
         GameApplication::addSearchPaths();

@@ -29,7 +29,7 @@ Names numbered(const char* pattern, int count, const Prefix&... prefix) {
 /// A fresh catalogue over empty caches. Pictures are offered by name, as a registered sheet would hold them, so
 /// that each test shows which names a pack looks up without any file.
 class ResourceListTest : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         // Only the pictures a test offers exist, so the names it does not offer are reported missing: quietly.
         previousSink = engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});

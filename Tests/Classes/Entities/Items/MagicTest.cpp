@@ -155,7 +155,7 @@ namespace {
 
 /// An effect sprite that records what its spell asks of it and keeps the burst's end for the test to run.
 class RecordingSprite : public MagicSprite {
-   public:
+public:
     void activate() override { calls += "activate "; }
     void deactivate() override { calls += "deactivate "; }
     void animateCircle(std::function<void()> onDone) override {
@@ -170,7 +170,7 @@ class RecordingSprite : public MagicSprite {
 
 /// An aimed spell whose sprite the test hands in.
 class SpellWithSprite : public AimedMagic {
-   public:
+public:
     bool init(int level) { return initKind(MAGIC_TYPE_FIRE1, level); }
     void attach(engine::Ref<MagicSprite> sprite) {
         sprite_ = sprite;

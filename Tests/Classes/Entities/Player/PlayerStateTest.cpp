@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 /// A player state over a store in a fresh folder of its own, and a way to start the game again on that store.
 class PlayerStateTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         // One folder per test and process, so that builds running side by side never share a store.
         folder_ =
