@@ -103,6 +103,7 @@ void Director::replaceSceneWithFade(Ref<Scene> scene, float fadeSeconds, Color3B
     ENGINE_ASSERT(scene, "replaceScene: the scene is null");
     // One change at a time: a second request (a double tap) before the first has finished is dropped.
     if (!scene || isSceneChanging() || scene == runningScene_) return;
+    sceneChanging_ = true;
     nextScene_ = std::move(scene);
     if (fadeSeconds > 0) {
         fade_ = std::make_unique<Fade>();
@@ -112,7 +113,7 @@ void Director::replaceSceneWithFade(Ref<Scene> scene, float fadeSeconds, Color3B
     eventDispatcher_->setInputEnabled(false);
 }
 
-bool Director::isSceneChanging() const { return nextScene_ || fade_; }
+bool Director::isSceneChanging() const { return sceneChanging_; }
 
 void Director::applyPendingScene() {
     if (nextScene_) {
@@ -139,6 +140,7 @@ void Director::applyPendingScene() {
         return;
     }
     // The change is over before the scene hears of it, so that the scene may ask for the next one.
+    sceneChanging_ = false;
     eventDispatcher_->setInputEnabled(true);
     Ref<Scene> entered = runningScene_;
     entered->onEnterTransitionDidFinish();

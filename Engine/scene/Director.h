@@ -125,6 +125,7 @@ private:
     Ref<Scene> leavingScene_;
     struct Fade;
     std::unique_ptr<Fade> fade_;
+    bool sceneChanging_ = false;  ///< from a request until the new scene hears that its transition has finished
     bool animating_ = true;
     bool ending_ = false;
     unsigned frames_ = 0;

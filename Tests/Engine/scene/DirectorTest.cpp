@@ -138,6 +138,30 @@ TEST_F(DirectorTest, ANodeAddedDuringAFadeHearsTheTransitionFinishOnceAtItsEnd) 
     EXPECT_EQ(count("during transition finished"), 1);
 }
 
+TEST_F(DirectorTest, RequestsWhileAChangeIsUnderWayAreDropped) {
+    // Asked from the old scene's leaving and from the new one's entering, before the change has finished.
+    struct Asker : StageScene {
+        std::function<void()> onEntering;
+        void onEnter() override {
+            StageScene::onEnter();
+            if (onEntering) onEntering();
+        }
+    };
+    Ref<StageScene> other = StageScene::named("other");
+    Ref<Asker> asker = engine::create<Asker>();
+    asker->setName("asker");
+    asker->onEntering = [&] { director.replaceScene(other); };
+    for (float fade : {0.f, 0.5f}) {
+        director.replaceSceneWithFade(asker, fade);
+        host.run(1);
+        EXPECT_EQ(director.getRunningScene(), asker.get()) << "fade " << fade;
+        EXPECT_FALSE(director.isSceneChanging());
+        EXPECT_TRUE(director.getEventDispatcher()->isInputEnabled());
+        director.replaceScene(first);
+        host.step();
+    }
+}
+
 TEST_F(DirectorTest, ASceneMayAskForTheNextOneWhenItsTransitionFinishes) {
     Ref<StageScene> third = StageScene::named("third");
     second->onFinished = [&] { director.replaceScene(third); };
