@@ -1,0 +1,64 @@
+"""The game's effects, synthesised in layers: one job for each of the catalogue's effect folders.
+
+Each recipe module holds SOUNDS, a table of sound name -> (kind of sound, recipe). A recipe draws the
+sound at no particular level; here it is brought to its kind's loudness, kept under the peak limit,
+measured against its kind's limits (a sound that breaks one stops the bake, by name) and handed on.
+"""
+
+import importlib.util
+import os
+
+from bakery import Audio, Subject
+
+subject = Subject(__file__)
+
+# Loudness each kind is brought to, in dB of full scale (the loudest 100 ms); the limits are in levels.py.
+TARGET_DB = {"frequent": -17.0, "effect": -13.0, "event": -12.0, "effect loop": -18.0}
+CEILING_DB = -1.5  # the peak allowed before encoding: decoding overshoots a little
+
+# catalogue folder -> the recipe module that draws its sounds
+GROUPS = {"interface": "interface", "gameplay": "gameplay", "gunshot": "guns", "magic": "magic",
+          "monster": "monsters"}
+
+
+def _catalogued():
+    path = os.path.join(os.path.dirname(subject.folder), "catalogue", "sounds.py")
+    spec = importlib.util.spec_from_file_location("art_sfx_sound_names", path)
+    table = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(table)
+    return table.EFFECTS
+
+
+def level(samples, kind):
+    """The samples at their kind's loudness, or lower where the peak would pass the ceiling."""
+    from sfx import levels, synth
+
+    if kind != "effect loop":  # a loop keeps its length and its ends, which meet
+        samples = synth.finish(samples, 0.5)
+    gain_db = TARGET_DB[kind] - levels.burst_loudness(samples, synth.RATE)
+    gain_db = min(gain_db, CEILING_DB - levels.peak_db(samples))
+    return samples * 10 ** (gain_db / 20)
+
+
+def _declare(folder, module):
+    def effects(job):
+        import importlib
+
+        from sfx import levels, synth
+
+        out = {}
+        for name, (kind, recipe) in importlib.import_module(f"sfx.{module}").SOUNDS.items():
+            samples = level(recipe(name), kind)
+            levels.require(f"{name}.mp3", kind, samples, synth.RATE)
+            out[f"{name}.mp3"] = Audio(samples, synth.RATE)
+        return out
+
+    # The job is named after its module and kept at the subject's top level, where the bake's workers find it.
+    effects.__name__ = effects.__qualname__ = module
+    globals()[module] = effects
+    provides = [f"{n}.mp3" for n in _catalogued()[f"sounds/sfx/{folder}"]]
+    return subject.job(provides=provides, sources=["*.py", "../catalogue/sounds.py"], tools=["numpy", "scipy"])(effects)
+
+
+for _folder, _module in GROUPS.items():
+    _declare(_folder, _module)
