@@ -40,7 +40,7 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     // A node follows one node at a time: a new follow takes the place of the old.
     if (dynamic_cast<Follow*>(action.get())) {
         for (size_t i = 0; i < entry->actions.size(); ++i) {
-            if (dynamic_cast<Follow*>(entry->actions[i].get())) removeAt(*entry, i--);
+            if (dynamic_cast<Follow*>(entry->actions[i].get())) removeAt(*entry, i);
         }
     }
     entry->actions.push_back(action);
