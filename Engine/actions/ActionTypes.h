@@ -1,6 +1,6 @@
 #pragma once
 // The concrete actions behind the factory functions of Action.h. Game code builds actions through those
-// functions; these classes are for the layer itself (and for tests that look inside).
+// functions and derives its own from ActionInterval; these classes are the layer's own.
 
 #include <array>
 #include <functional>
