@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "Entities/Euis/Euis.h"
+#include "Entities/Euis/EuisSprite.h"
+#include "Entities/Fortress/Fortress.h"
+#include "Entities/Fortress/FortressSprite.h"
+#include "Entities/Items/Magic.h"
+#include "Entities/Items/Upgrades.h"
+#include "Entities/World/GameWorld.h"
+#include "Entities/World/GameWorldSprite.h"
+#include "Entities/World/Obstacle.h"
+#include "Preferences/Constants.h"
+#include "Tests/Classes/Entities/World/BattleStage.h"
+
+using engine::Ref;
+
+namespace {
+
+class GameWorldBuildTest : public BattleStage {
+protected:
+    Ref<GameWorld> build(b2World* physicsWorld) {
+        Ref<GameWorld> world = GameWorld::create();
+        world->loadPlayerState(PlayerState::getInstance(), physicsWorld);
+        return world;
+    }
+    /// Buys an upgrade at a level, as the shop does.
+    static void buy(UpgradesType type, int level) {
+        PlayerState::getInstance()->addNewItem(Upgrades::createUpgrade(type, level));
+    }
+    template <class Kind>
+    static Ref<Kind> upgrade(UpgradesType type, int level) {
+        return engine::dynamicRef<Kind>(Upgrades::createUpgrade(type, level));
+    }
+};
+
+TEST_F(GameWorldBuildTest, EveryMapStandsItsActorsAtTheMapsPoints) {
+    // The fortress points of the five maps, as drawn, and the mage's.
+    const engine::Vec2 fortress[WORLDMAP_TYPE_COUNT] = {{10.407067f, 20.520529f},
+                                                        {24.504993f, 18.577381f},
+                                                        {23.893396f, 19.8045f},
+                                                        {16.909374f, 18.440626f},
+                                                        {6.706462f, 18.2423f}};
+    const engine::Vec2 mage[WORLDMAP_TYPE_COUNT] = {{9.407067f, 19.020529f},
+                                                    {26.504993f, 17.077381f},
+                                                    {25.893396f, 18.3045f},
+                                                    {19.315624f, 17.221876f},
+                                                    {8.706462f, 16.7423f}};
+    for (int m = 0; m < WORLDMAP_TYPE_COUNT; ++m) {
+        SCOPED_TRACE(m);
+        loadMap(WorldmapType(m));
+        b2World own(b2Vec2(0, 0));
+        Ref<GameWorld> world = build(&own);
+        EXPECT_EQ(world->getMapType(), m);
+        EXPECT_EQ(world->getCurrentDay(), FIRST_DAY[m]);
+        ASSERT_NE(world->getSprite(), nullptr);
+        EXPECT_EQ(world->getSprite()->getSpriteFrame(), ResourceList::getInstance()->basemap(WorldmapType(m)));
+        EXPECT_FALSE(world->getObstacles().empty());
+
+        b2Vec2 at = world->getFortress()->getPosition();
+        EXPECT_NEAR(at.x, fortress[m].x, 1e-4f);
+        EXPECT_NEAR(at.y, fortress[m].y / constants::HEIGHT_SCALING, 1e-4f);
+        EXPECT_NEAR(world->getEuis()->getPosition().x, mage[m].x, 1e-4f);
+        EXPECT_NEAR(world->getEuis()->getPosition().y, mage[m].y / constants::HEIGHT_SCALING, 1e-4f);
+        EXPECT_EQ(world->getFortress()->getSprite()->getFortressImage()->getSpriteFrame(),
+                  ResourceList::getInstance()->fortress(WorldmapType(m)));
+    }
+}
+
+TEST_F(GameWorldBuildTest, WithNothingBoughtTheActorsHaveTheirBaseStats) {
+    loadMap(WORLDMAP_TYPE_FOREST);
+    Ref<GameWorld> world = build(&physics);
+    EXPECT_EQ(world->getFortress()->getHp(), 1000);
+    EXPECT_EQ(world->getFortress()->getMaxHP(), 1000);
+    EXPECT_EQ(world->getFortress()->getHpRegen(), 0);
+    EXPECT_EQ(world->getEuis()->getMp(), 100);
+    EXPECT_EQ(world->getEuis()->getMaxMP(), 100);
+    EXPECT_EQ(world->getEuis()->getMpRegen(), 1);
+    // A new game owns and equips the first spell only.
+    ASSERT_NE(world->getEuis()->getSkill(0), nullptr);
+    EXPECT_EQ(world->getEuis()->getSkill(1), nullptr);
+    EXPECT_EQ(world->getEuis()->getSkill(2), nullptr);
+}
+
+TEST_F(GameWorldBuildTest, UpgradesRaiseTheFortressAndTheMageAlike) {
+    loadMap(WORLDMAP_TYPE_DESERT);
+    buy(UPGRADES_TYPE_FORTRESS_HP, 4);
+    buy(UPGRADES_TYPE_FORTRESS_HP_REGEN, 2);
+    buy(UPGRADES_TYPE_EUIS_MP, 3);
+    buy(UPGRADES_TYPE_EUIS_MP_REGEN, 5);
+    const int hp = upgrade<UpgradeFortressHP>(UPGRADES_TYPE_FORTRESS_HP, 4)->getHpIncrement();
+    const int regen = upgrade<UpgradeFortressHpRegen>(UPGRADES_TYPE_FORTRESS_HP_REGEN, 2)->getHpRegenPerSecond();
+    const int mp = upgrade<UpgradeEuisMP>(UPGRADES_TYPE_EUIS_MP, 3)->getMpIncrement();
+    const int mpRegen = upgrade<UpgradeEuisMpRegen>(UPGRADES_TYPE_EUIS_MP_REGEN, 5)->getMpRegenPerSecond();
+    ASSERT_GT(hp * regen * mp * mpRegen, 0);
+
+    // Two builds from one saved game come out alike.
+    for (int i = 0; i < 2; ++i) {
+        b2World own(b2Vec2(0, 0));
+        Ref<GameWorld> world = build(&own);
+        EXPECT_EQ(world->getFortress()->getHp(), 1000 + hp);
+        EXPECT_EQ(world->getFortress()->getMaxHP(), 1000 + hp);
+        EXPECT_EQ(world->getFortress()->getHpRegen(), regen);
+        EXPECT_EQ(world->getEuis()->getMp(), 100 + mp);
+        EXPECT_EQ(world->getEuis()->getMaxMP(), 100 + mp);
+        EXPECT_EQ(world->getEuis()->getMpRegen(), 1 + mpRegen);
+    }
+}
+
+TEST_F(GameWorldBuildTest, EquippedSpellsFillTheirSlotsAndUnownedOnesLeaveThemEmpty) {
+    loadMap(WORLDMAP_TYPE_RUIN);
+    PlayerState* state = PlayerState::getInstance();
+    state->addNewItem(Magic::createMagic(MAGIC_TYPE_FIRE2, 3));
+    state->setMagicEquipped(0, MAGIC_TYPE_GUARD);  // not owned
+    state->setMagicEquipped(2, MAGIC_TYPE_FIRE2);
+    Ref<GameWorld> world = build(&physics);
+    Euis* euis = world->getEuis();
+    EXPECT_EQ(euis->getSkill(0), nullptr);
+    ASSERT_NE(euis->getSkill(2), nullptr);
+    EXPECT_EQ(euis->getSkill(2)->getType(), MAGIC_TYPE_FIRE2);
+    EXPECT_EQ(euis->getSkill(2)->getLevel(), 3);
+}
+
+TEST_F(GameWorldBuildTest, AMapOutsideTheCampaignGivesTheEdgeAlone) {
+    // Only reachable through a map value the calendar never gives.
+    loadMap(WORLDMAP_TYPE_FOREST);
+    Ref<GameWorld> world = GameWorld::create();
+    world->setMapType(WorldmapType(9));
+    world->generatePhysicBoundary(&physics);
+    world->generateObstacles(&physics);
+    EXPECT_TRUE(world->getObstacles().empty());
+    EXPECT_EQ(physics.GetBodyCount(), 1);
+}
+
+}  // namespace

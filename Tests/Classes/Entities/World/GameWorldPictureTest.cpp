@@ -1,0 +1,100 @@
+// The day's world laid out as the battle view lays it out, drawn on a software screen from the baked assets: the
+// ground at the bottom, obstacles and the fortress by their depth, the mage on the fortress, the edge layers on
+// top. With AURELVANE_PICTURES set to a folder, each map's picture is also written there for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Engine/graphics/Renderer.h"
+#include "Entities/Euis/Euis.h"
+#include "Entities/Euis/EuisSprite.h"
+#include "Entities/Fortress/Fortress.h"
+#include "Entities/Fortress/FortressSprite.h"
+#include "Entities/World/GameWorld.h"
+#include "Entities/World/GameWorldSprite.h"
+#include "Entities/World/Obstacle.h"
+#include "Preferences/Constants.h"
+#include "Tests/Classes/Entities/World/BattleStage.h"
+#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/SoftwareRenderPort.h"
+
+using engine::Ref;
+
+namespace {
+
+constexpr float WIDTH = constants::WORLD_WIDTH * constants::PTM_RATIO;                                // points
+constexpr float HEIGHT = constants::WORLD_HEIGHT * constants::PTM_RATIO * constants::HEIGHT_SCALING;  // points
+
+/// The folder to keep the pictures in, or null.
+const char* picturesFolder() { return std::getenv("AURELVANE_PICTURES"); }
+/// Pixels a point: the game's two when people look at the pictures, one otherwise, which is quicker to draw.
+int pixelsPerPoint() { return picturesFolder() ? 2 : 1; }
+
+class GameWorldPictureTest : public BattleStage {
+protected:
+    /// The world's sprites in one layer, ordered as the battle view orders them.
+    Ref<engine::Node> layOut(GameWorld* world) {
+        Ref<engine::Node> layer = engine::Node::create();
+        layer->addChild(world->getSprite(), 0);
+        for (const Ref<Obstacle>& obstacle : world->getObstacles()) {
+            layer->addChild(obstacle->getSprite(), obstacle->getZOrder());
+        }
+        FortressSprite* fortress = world->getFortress()->getSprite();
+        layer->addChild(fortress, constants::Constants::Z_ORDER(world->getFortress()->getPosition().y));
+        layer->addChild(world->getEuis()->getSprite());
+        fortress->attachEuisSprite(world->getEuis()->getSprite());
+        return layer;
+    }
+
+    /// Draws the layer on a screen the size of the world.
+    void draw(engine::Node* layer) {
+        renderer.setPort(&screen);
+        renderer.beginFrame({WIDTH, HEIGHT}, screen.outputSize());
+        screen.clear({0, 0, 0, 255});
+        layer->visit(renderer, engine::AffineTransform::identity(), true);
+        renderer.endFrame();
+    }
+
+    void keep(const std::string& name) {
+        const char* folder = picturesFolder();
+        if (!folder) return;
+        engine::Size size = screen.outputSize();
+        std::vector<uint8_t> rgba(size_t(size.width * size.height * 4));
+        screen.readPixels(0, 0, int(size.width), int(size.height), rgba.data());
+        engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
+                                   engine::testing::encodePng(int(size.width), int(size.height), 4, rgba));
+    }
+
+    const int scale = pixelsPerPoint();
+    engine::testing::SoftwareRenderPort screen{int(WIDTH) * scale, int(HEIGHT) * scale};
+    engine::Renderer renderer;
+};
+
+TEST_F(GameWorldPictureTest, EveryMapDrawsItsGroundFortressMageAndObstacles) {
+    for (int m = 0; m < WORLDMAP_TYPE_COUNT; ++m) {
+        SCOPED_TRACE(m);
+        loadMap(WorldmapType(m));
+        b2World own(b2Vec2(0, 0));
+        Ref<GameWorld> world = GameWorld::create();
+        world->loadPlayerState(PlayerState::getInstance(), &own);
+        Ref<engine::Node> layer = layOut(world);
+        scene->addChild(layer);
+        world->getFortress()->getSprite()->prepareShield();
+        host.run(1.9f);  // the dome grown, the water at full
+        draw(layer);
+        keep("world_" + std::to_string(m + 1));
+        EXPECT_EQ(screen.countScreenPixels({0, 0, 0, 255}), 0) << "the ground leaves a gap";
+
+        // After the fall the dome is gone, and the building and the mage on it show.
+        world->getFortress()->getSprite()->destroy();
+        host.run(0.6f);
+        draw(layer);
+        keep("world_" + std::to_string(m + 1) + "_fallen");
+        layer->removeFromParent();
+    }
+}
+
+}  // namespace
