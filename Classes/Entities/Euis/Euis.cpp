@@ -22,7 +22,7 @@ bool Euis::initWithPosition(Vec2 position) {
     mpRegen_ = EUIS_BASE_MP_REGEN;
     matk_ = EUIS_BASE_MATK;
     position_ = position;
-    regenTimer_ = EUIS_REGEN_DELAY;
+    regen_.restart();
     sprite_ = EuisSprite::create(this);
     skills_.fill(nullptr);
     return sprite_ != nullptr;
@@ -32,13 +32,7 @@ void Euis::update(float dt) {
     for (const Ref<Magic>& spell : skills_) {
         if (spell) spell->update(dt);
     }
-    // As the fortress's: a tick in the frame that finds the timer spent; a timer that is not a number is spent.
-    if (!(regenTimer_ > 0)) {
-        regenTimer_ = EUIS_REGEN_DELAY;
-        mp_ = std::min(mp_ + mpRegen_, maxMP_);
-    } else {
-        regenTimer_ -= dt;
-    }
+    if (regen_.tick(dt)) mp_ = std::min(mp_ + mpRegen_, maxMP_);
 }
 
 Magic* Euis::getSkill(int slot) const { return slot >= 0 && slot < SKILL_SLOTS ? skills_[slot].get() : nullptr; }

@@ -4,6 +4,7 @@
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Helper/RegenClock.h"
 
 class EuisSprite;
 class Magic;
@@ -74,5 +75,5 @@ private:
     engine::Vec2 position_;
     engine::Ref<EuisSprite> sprite_;
     std::array<engine::Ref<Magic>, SKILL_SLOTS> skills_;
-    float regenTimer_ = EUIS_REGEN_DELAY;  // seconds to the next tick
+    RegenClock regen_{EUIS_REGEN_DELAY};
 };

@@ -21,7 +21,7 @@ bool Fortress::initWithWorld(b2World* world, Vec2 position) {
     hp_ = maxHP_ = FORTRESS_BASE_HP;
     hpRegen_ = FORTRESS_BASE_HP_REGEN;
     buffs_.clear();
-    regenTimer_ = FORTRESS_REGEN_DELAY;
+    regen_.restart();
     createBody(world, position);
     sprite_ = FortressSprite::create(this);
     return sprite_ != nullptr;
@@ -46,14 +46,7 @@ void Fortress::update(float dt) {
                   },
                   {});
 
-    // A tick comes in the frame that finds the timer spent, so ticks are a second and a frame apart. A timer that
-    // is not a number counts as spent.
-    if (!(regenTimer_ > 0)) {
-        regenTimer_ = FORTRESS_REGEN_DELAY;
-        hp_ = std::min(hp_ + hpRegen_, maxHP_);
-    } else {
-        regenTimer_ -= dt;
-    }
+    if (regen_.tick(dt)) hp_ = std::min(hp_ + hpRegen_, maxHP_);
 }
 
 void Fortress::applyDamage(int damage) {

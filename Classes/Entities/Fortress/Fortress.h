@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Ref.h"
+#include "Helper/RegenClock.h"
 #include "Entities/Buff/BuffList.h"
 #include "Entities/PhysicObject.h"
 
@@ -62,5 +63,5 @@ private:
     int hpRegen_ = FORTRESS_BASE_HP_REGEN;
     BuffList buffs_;
     engine::Ref<FortressSprite> sprite_;
-    float regenTimer_ = FORTRESS_REGEN_DELAY;  // seconds to the next tick
+    RegenClock regen_{FORTRESS_REGEN_DELAY};
 };
