@@ -1,0 +1,52 @@
+"""The five battlefields: each map's ground, its water or edge layers, its obstacles and its fortress building.
+
+The ground is painted with NumPy and Pillow (`ground.py`) from the terrain outlines and obstacle places the game
+builds (`world.py`), one painter a map; the props and buildings are POV-Ray scenes over the shared camera and
+tones of `props.inc`. `compose.py` lays a baked map out as the battle shows it, to look at.
+"""
+
+import importlib.util
+import os
+import sys
+
+from bakery import Subject
+
+subject = Subject(__file__)
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHARED = ["ground.py", "world.py", "props.inc"]
+
+
+def local(name):
+    """One of this folder's modules."""
+    if HERE not in sys.path:
+        sys.path.insert(0, HERE)
+    return importlib.import_module(name)
+
+
+def props(job, scene, things):
+    """Renders each frame name's Thing of the scene with its foot at the frame's anchor."""
+    from bakery import povray
+
+    out = {}
+    for name, (thing, anchor) in things.items():
+        w, h = job.pixels(name)
+        out[name] = povray.render(job, scene, (w, h), {"Thing": thing, "W": w / 2, "H": h / 2,
+                                                        "AX": anchor[0], "AY": anchor[1]})
+    return out
+
+
+def fortress_anchor(place):
+    return local("world").POINTS[place][3]
+
+
+@subject.job(provides=["basemap_1.png", "basemap_1_water.png", "obs_map_1_tree.png", "obs_map_1_log.png",
+                       "fortress_map_1.png"],
+             sources=SHARED + ["forest.py", "forest.pov"], tools=["povray", "PIL", "numpy", "scipy"])
+def forest(job):
+    painter = local("forest")
+    out = {"basemap_1.png": painter.paint((1000, 750)),
+           "basemap_1_water.png": painter.water_layer((320, 260))}
+    out.update(props(job, "forest.pov", {"obs_map_1_tree.png": (0, (0.525, 0.075)),
+                                         "obs_map_1_log.png": (1, (0.5, 0.5)),
+                                         "fortress_map_1.png": (2, fortress_anchor("forest"))}))
+    return out
