@@ -7,6 +7,7 @@
 #include "Entities/Items/Orb.h"
 #include "Entities/World/BattleTypes.h"
 
+class Bullet;
 class PlayerState;
 
 /// A gun is both a shop item, bought once and never levelled, and the hero's weapon in battle. As a weapon it
@@ -61,6 +62,14 @@ public:
     bool isReady() const { return cooldownTimer_ <= 0; }
     /// Holds the next volley back for one time between volleys; a volley calls this as it fires.
     void startCooldown() { cooldownTimer_ = getAspd(); }
+
+    // Shooting (GunShooting.cpp).
+
+    /// One new bullet of the gun's kind, with no damage, orbs or body yet.
+    engine::Ref<Bullet> createBullet() const;
+    /// One volley: starts the cooldown, then makes the bullets per volley, each with its own attack draw and the
+    /// gun's orbs. The shooter places them.
+    std::vector<engine::Ref<Bullet>> getBullets();
 
     /// The special gun's growth: its attack rises by half the player's current day, and its detail text
     /// follows. Other guns do not change.

@@ -1,0 +1,37 @@
+#pragma once
+// The battle's assets loaded from the repository's baked files through the real catalogue, as the loading screen
+// loads them for a day: the global pack, the battle pack, the equipped gun's pack and the packs of the day's
+// monster kinds. Live on top of a headless
+// host; the end purges what was loaded and drops the catalogue, so the next test starts clean.
+
+#include <vector>
+
+#include "Entities/World/BattleTypes.h"
+
+class ResourceList;
+class ResourceLoader;
+
+namespace engine::testing {
+
+class HeadlessHost;
+
+class BattleAssets {
+public:
+    /// Loads the day's packs with the given gun's pack and the monster kinds' packs at level 1.
+    BattleAssets(HeadlessHost& host, GunType gun, std::vector<MonsterType> monsters = {});
+    ~BattleAssets();
+    BattleAssets(const BattleAssets&) = delete;
+    BattleAssets& operator=(const BattleAssets&) = delete;
+
+    /// Loads another gun's pack in place of the current one, as the next day would.
+    void loadGun(GunType gun);
+
+    ResourceList* list() const { return list_; }
+
+private:
+    ResourceList* list_ = nullptr;
+    ResourceLoader* loader_ = nullptr;
+    std::vector<MonsterType> monsters_;
+};
+
+}  // namespace engine::testing
