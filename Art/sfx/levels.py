@@ -13,8 +13,8 @@ import numpy as np
 PEAK_DB = -1.0  # no sample louder, so that decoding and mixing keep headroom
 MUSIC_DB = -20.0  # every piece of music, within MUSIC_SPREAD_DB, so tracks match and sit under the effects
 MUSIC_SPREAD_DB = 1.5
-SEAM_BLOCK = 0.02  # s: the stretches either side of a loop's join whose levels must match
-SEAM_LEVEL_DB = 6.0  # the most those levels may differ
+SEAM_BLOCK = 0.05  # s: the stretches either side of a loop's join, whose levels show a gap
+SEAM_GAP_DB = 20.0  # the most they may fall under the file's median level of such stretches
 
 
 @dataclass(frozen=True)
@@ -84,13 +84,15 @@ def peak_db(x):
 
 
 def seam(x, rate):
-    """How a loop joins: (the jump across the join over the file's 99.9th-percentile step, the level change in dB)."""
+    """How a loop joins: (the jump across the join over the file's 99.9th-percentile step, how many dB the
+    quieter side of the join lies under the file's median level)."""
     x = np.asarray(x, dtype=np.float64).reshape(len(x), -1)
     steps = np.abs(np.diff(x, axis=0))
     jump = float(np.max(np.abs(x[0] - x[-1])) / (np.percentile(steps, 99.9) + 1e-9))
     n = int(SEAM_BLOCK * rate)
-    before, after = _power_db(np.mean(x[-n:] ** 2)), _power_db(np.mean(x[:n] ** 2))
-    return jump, abs(before - after)
+    blocks = (x[: len(x) // n * n] ** 2).reshape(-1, n, x.shape[1]).mean(axis=(1, 2))
+    join = min(np.mean(x[-n:] ** 2), np.mean(x[:n] ** 2))
+    return jump, _power_db(np.median(blocks)) - _power_db(join)
 
 
 def problems(kind, x, rate, length=None):
@@ -109,11 +111,11 @@ def problems(kind, x, rate, length=None):
     if not rule.quietest <= level <= rule.loudest:
         found.append(f"loudness {level:.1f} dB, outside {rule.quietest}..{rule.loudest} dB")
     if rule.loops:
-        jump, change = seam(x, rate)
+        jump, gap = seam(x, rate)
         if jump > 1.0:
             found.append(f"clicks at the loop's join (a step {jump:.2f} times the file's largest)")
-        if change > SEAM_LEVEL_DB:
-            found.append(f"changes level by {change:.1f} dB at the loop's join")
+        if gap > SEAM_GAP_DB:
+            found.append(f"falls {gap:.1f} dB under its usual level at the loop's join")
     return found
 
 

@@ -142,13 +142,15 @@ def finish(x, peak, fade=0.01):
     return peak * x / np.max(np.abs(x))
 
 
-def seamless(x, seconds):
-    """A loop of exactly the given length: the end is folded over the start, so the join has no click."""
+def seamless(x, seconds, fold=None):
+    """A loop of exactly the given length: what follows its end is folded over its start (over fold seconds,
+    by default all that follows, up to half the loop), so the join has no click. Mono or one column a channel."""
     n = int(round(seconds * RATE))
     body, over = x[:n].copy(), x[n:]
-    fold = min(len(over), n // 2)
-    ramp = np.linspace(0.0, 1.0, fold)
-    body[:fold] = body[:fold] * ramp + over[:fold] * (1.0 - ramp)
+    limit = n // 2 if fold is None else int(round(fold * RATE))
+    k = min(len(over), limit)
+    ramp = np.linspace(0.0, 1.0, k).reshape(-1, *([1] * (x.ndim - 1)))
+    body[:k] = body[:k] * ramp + over[:k] * (1.0 - ramp)
     return body
 
 
