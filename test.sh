@@ -23,13 +23,18 @@ for preset in release sanitize; do
     cmake --build --preset "$preset" -j "$JOBS"
 done
 
+# Runs one preset's tests, keeping ctest's output to count them at the end.
+run_tests() {
+    ctest --preset "$1" -j "$JOBS" 2>&1 | tee "build/ctest-$1.log"
+}
+
 step "Tests (release)"
-ctest --preset release -j "$JOBS"
+run_tests release
 
 step "Tests (sanitize)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --preset sanitize -j "$JOBS"
+    run_tests sanitize
 
 step "Lint"
 # The sources of the game, the layer and the host, against the release build's compile commands. The compiler's
@@ -52,3 +57,6 @@ fi
 # The playtest driver's runs of the real game join here once it lands (build/release/bin/playtest).
 
 step "All checks passed"
+passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest-release.log build/ctest-sanitize.log |
+    awk '{ total += $1 } END { print total + 0 }')
+echo "tests: $passed passed, 0 failed"
