@@ -15,6 +15,7 @@ GRASS = (150, 186, 104)
 GRASS_SHADE = (112, 150, 84)
 SAND = (222, 196, 140)
 STONE = (150, 146, 160)
+STONE_LIGHT = (184, 180, 190)
 CAVE = (88, 82, 104)
 SNOW = (226, 232, 240)
 WATER = (92, 158, 196)
@@ -59,6 +60,12 @@ METER_GREEN = (112, 214, 72)
 METER_YELLOW = (250, 206, 56)
 METER_RED = (232, 60, 52)
 MANA = (72, 150, 255)
+
+# The dome over the fortress: a pale sky glass, deeper at its rim, and its guard's gold.
+DOME = (160, 222, 255)
+DOME_DEEP = (78, 132, 214)
+DOME_RIM = (214, 244, 255)
+GUARD_GOLD = (255, 214, 96)
 
 # Spells and bullets: the loudest colours.
 FIRE = (255, 120, 32)

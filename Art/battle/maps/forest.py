@@ -56,14 +56,14 @@ def paint(size):
     # Flagstones round the fortress.
     rng = np.random.default_rng(14)
     stones = []
-    for ring, count in ((126, 26), (104, 22)):
+    for ring, count in ((132, 40), (116, 36)):
         for k in range(count):
             a = (k + rng.random() * 0.3) / count * 2 * np.pi
             sx, sy = fort[0] + np.cos(a) * ring, fort[1] - 6 + np.sin(a) * ring * 0.72
-            w, h = 11 + rng.random() * 4, 6 + rng.random() * 2
+            w, h = 7 + rng.random() * 3, 4 + rng.random() * 1.5
             stones += [("ellipse", [(sx - w - 1, sy - h - 1.4), (sx + w + 1, sy + h + 0.8)], palette.DIRT_SHADE),
                        ("ellipse", [(sx - w, sy - h), (sx + w, sy + h)], palette.STONE),
-                       ("ellipse", [(sx - w * 0.8, sy - h * 0.1), (sx + w * 0.4, sy + h * 0.8)], palette.SNOW)]
+                       ("ellipse", [(sx - w * 0.8, sy - h * 0.1), (sx + w * 0.4, sy + h * 0.8)], palette.STONE_LIGHT)]
     g.draw(stones)
     g.scatter(15, 90, road * (1 - yard), ground.pebble(palette.DIRT_SHADE, palette.DIRT_LIGHT, palette.MUD))
 
