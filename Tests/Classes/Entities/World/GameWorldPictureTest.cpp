@@ -1,13 +1,16 @@
 // The day's world laid out as the battle view lays it out, drawn on a software screen from the baked assets: the
 // ground at the bottom, obstacles and the fortress by their depth, the mage on the fortress, the edge layers on
-// top. With AURELVANE_PICTURES set to a folder, each map's picture is also written there for people to look at.
+// top. With AURELVANE_PICTURES set to a folder, each map's pictures are also written there for people to look at:
+// standing, with the physics geometry drawn over it, and fallen.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Engine/graphics/DrawNode.h"
 #include "Engine/graphics/Renderer.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Euis/EuisSprite.h"
@@ -49,6 +52,36 @@ protected:
         return layer;
     }
 
+    /// The physics geometry drawn over the world, for people to hold against the art: the edge in yellow, the
+    /// terrain in red, solid circles in white and passable ones in cyan. Drawn in metres under the world's scale.
+    static Ref<engine::DrawNode> geometryOf(b2World& physics) {
+        Ref<engine::DrawNode> lines = engine::DrawNode::create();
+        lines->setScale(constants::PTM_RATIO, constants::PTM_RATIO * constants::HEIGHT_SCALING);
+        const float width = 0.06f;  // metres
+        for (b2Body* body = physics.GetBodyList(); body; body = body->GetNext()) {
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                bool passable = fixture->GetFilterData().categoryBits == constants::CATEGORY_BULLET_PASSABLE;
+                if (fixture->GetType() == b2Shape::e_edge) {
+                    auto* edge = static_cast<b2EdgeShape*>(fixture->GetShape());
+                    engine::Color4F colour = passable ? engine::Color4F{1, 0, 0, 1} : engine::Color4F{1, 1, 0, 1};
+                    lines->drawSegment({edge->m_vertex1.x, edge->m_vertex1.y}, {edge->m_vertex2.x, edge->m_vertex2.y},
+                                       width, colour);
+                } else if (fixture->GetType() == b2Shape::e_circle) {
+                    b2Vec2 c = body->GetPosition();
+                    float r = fixture->GetShape()->m_radius;
+                    engine::Color4F colour = passable ? engine::Color4F{0, 1, 1, 1} : engine::Color4F{1, 1, 1, 1};
+                    const int sides = 24;
+                    for (int i = 0; i < sides; ++i) {
+                        float a = 6.2831853f * float(i) / sides, b = 6.2831853f * float(i + 1) / sides;
+                        lines->drawSegment({c.x + r * std::cos(a), c.y + r * std::sin(a)},
+                                           {c.x + r * std::cos(b), c.y + r * std::sin(b)}, width, colour);
+                    }
+                }
+            }
+        }
+        return lines;
+    }
+
     /// Draws the layer on a screen the size of the world.
     void draw(engine::Node* layer) {
         renderer.setPort(&screen);
@@ -86,6 +119,14 @@ TEST_F(GameWorldPictureTest, EveryMapDrawsItsGroundFortressMageAndObstacles) {
         host.run(1.9f);  // the dome grown, the water at full
         draw(layer);
         keep("world_" + std::to_string(m + 1));
+        if (picturesFolder()) {
+            Ref<engine::DrawNode> geometry = geometryOf(own);
+            layer->addChild(geometry, 1000);
+            draw(layer);
+            keep("world_" + std::to_string(m + 1) + "_geometry");
+            geometry->removeFromParent();
+            draw(layer);
+        }
         EXPECT_EQ(screen.countScreenPixels({0, 0, 0, 255}), 0) << "the ground leaves a gap";
 
         // After the fall the dome is gone, and the building and the mage on it show.
