@@ -1,5 +1,6 @@
 #include "Entities/World/GameWorld.h"
 
+#include "Entities/Bullet/Bullet.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/World/GameWorldSprite.h"
@@ -18,6 +19,8 @@ bool GameWorld::init() { return true; }
 void GameWorld::setFortress(Ref<Fortress> fortress) { fortress_ = std::move(fortress); }
 
 void GameWorld::setEuis(Ref<Euis> euis) { euis_ = std::move(euis); }
+
+void GameWorld::setBullets(std::vector<Ref<Bullet>> bullets) { bullets_ = std::move(bullets); }
 
 void GameWorld::setComboCounter(int count) {
     comboCounter_ = count;

@@ -6,6 +6,7 @@
 #include "Entities/World/BattleTypes.h"
 
 class b2World;
+class Bullet;
 class Euis;
 class Fortress;
 class GameWorldSprite;
@@ -69,6 +70,10 @@ public:
     void setFortress(engine::Ref<Fortress> fortress);
     Euis* getEuis() const { return euis_.get(); }
     void setEuis(engine::Ref<Euis> euis);
+    /// The bullets in flight; whoever fires one appends it, and the end-of-frame removal takes spent ones out.
+    std::vector<engine::Ref<Bullet>>& getBullets() { return bullets_; }
+    const std::vector<engine::Ref<Bullet>>& getBullets() const { return bullets_; }
+    void setBullets(std::vector<engine::Ref<Bullet>> bullets);
     /// The ground picture; null before the build.
     GameWorldSprite* getSprite() const { return sprite_.get(); }
     /// The map's obstacles in creation order; empty before they are generated.
@@ -103,6 +108,7 @@ private:
     int currentDay_ = 0;
     engine::Ref<Fortress> fortress_;
     engine::Ref<Euis> euis_;
+    std::vector<engine::Ref<Bullet>> bullets_;
     engine::Ref<GameWorldSprite> sprite_;
     std::vector<engine::Ref<Obstacle>> obstacles_;
 

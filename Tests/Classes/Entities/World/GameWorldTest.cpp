@@ -22,6 +22,7 @@ TEST(GameWorldModelTest, StartsEmptyAndKeepsTheDaysLongestCombo) {
     EXPECT_EQ(world->getEuis(), nullptr);
     EXPECT_EQ(world->getSprite(), nullptr);
     EXPECT_TRUE(world->getObstacles().empty());
+    EXPECT_TRUE(world->getBullets().empty());
     EXPECT_EQ(world->getGemRequiredToRestoreMana(), 1);
     EXPECT_EQ(world->getMonsterKilled() + world->getCoinCollected() + world->getGemCollected(), 0);
 
