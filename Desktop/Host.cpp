@@ -36,7 +36,7 @@ void logError(const std::string& what) { engine::logWith(engine::LogLevel::Error
 /// The phone's two life-cycle states, from the window's focus and visibility.
 class LifeCycle {
 public:
-    /// Takes a window or application event; true when the game should be in the background now.
+    /// Takes a window or application event.
     void handle(const SDL_Event& event) {
         if (event.type == SDL_APP_DIDENTERBACKGROUND) appHidden_ = true;
         if (event.type == SDL_APP_DIDENTERFOREGROUND) appHidden_ = false;
@@ -61,6 +61,7 @@ public:
                 break;
         }
     }
+    /// Whether the game should be in the background now.
     bool inBackground() const { return !focused_ || minimised_ || appHidden_; }
 
 private:
@@ -107,48 +108,57 @@ public:
     /// Runs frames until a stop; the game has been made and started.
     void play(engine::Application& app) {
         engine::Director* director = engine::Director::getInstance();
-        Clock::time_point last = Clock::now(), nextFrame = last;
-        bool background = false;
+        last_ = nextFrame_ = Clock::now();
         while (!quit_ && !director->isEnding()) {
-            SDL_Event event;
-            // In the background the loop sleeps on the event queue; no frames run.
-            if (background ? SDL_WaitEventTimeout(&event, kBackgroundWakeMs) : SDL_PollEvent(&event)) {
-                do handle(event);
-                while (SDL_PollEvent(&event));
-            }
+            pumpEvents();
             if (quit_) break;
-            if (lifeCycle_.inBackground() != background) {
-                background = !background;
-                if (background) {
-                    engine::logWith(engine::LogLevel::Debug, "desktop", "To the background");
-                    router_.cancelAll();
-                    app.applicationDidEnterBackground();
-                } else {
-                    engine::logWith(engine::LogLevel::Debug, "desktop", "Back to the foreground");
-                    app.applicationWillEnterForeground();
-                    last = nextFrame = Clock::now();  // the time away is no frame's time
-                }
-            }
-            if (background) continue;
-
-            shell_.deliverReplies();
-            Clock::time_point now = Clock::now();
-            float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-            last = now;
-            if (director->isAnimationRunning()) director->mainLoop(dt);
-            if (!window_->pacedByDisplay() || !director->isAnimationRunning()) nextFrame = keepTime(nextFrame);
+            if (lifeCycle_.inBackground() != background_) switchLifeCycle(app);
+            if (!background_) runFrame();
         }
     }
 
 private:
+    // Every waiting event; in the background the loop sleeps here, since no frames run.
+    void pumpEvents() {
+        SDL_Event event;
+        if (background_ ? SDL_WaitEventTimeout(&event, kBackgroundWakeMs) : SDL_PollEvent(&event)) {
+            do handle(event);
+            while (SDL_PollEvent(&event));
+        }
+    }
+
+    void switchLifeCycle(engine::Application& app) {
+        background_ = !background_;
+        if (background_) {
+            engine::logWith(engine::LogLevel::Debug, "desktop", "To the background");
+            router_.cancelAll();
+            app.applicationDidEnterBackground();
+        } else {
+            engine::logWith(engine::LogLevel::Debug, "desktop", "Back to the foreground");
+            app.applicationWillEnterForeground();
+            last_ = nextFrame_ = Clock::now();  // the time away is no frame's time
+        }
+    }
+
+    // The shell's answers, one frame of the director, then the wait for the next frame's time.
+    void runFrame() {
+        engine::Director* director = engine::Director::getInstance();
+        shell_.deliverReplies();
+        Clock::time_point now = Clock::now();
+        float dt = std::min(std::chrono::duration<float>(now - last_).count(), kLongestFrame);
+        last_ = now;
+        if (director->isAnimationRunning()) director->mainLoop(dt);
+        if (!window_->pacedByDisplay() || !director->isAnimationRunning()) nextFrame_ = keepTime(nextFrame_);
+    }
+
     void handle(const SDL_Event& event) {
         lifeCycle_.handle(event);
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             quit_ = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             renderPort_.refit();
-        } else if (event.type == SDL_KEYDOWN && isFullscreenKey(event.key)) {
-            if (!event.key.repeat) window_->toggleFullscreen();
+        } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && isFullscreenKey(event.key)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) window_->toggleFullscreen();
         } else {
             router_.handle(event);
         }
@@ -185,7 +195,9 @@ private:
     DesktopShell shell_;
     InputRouter router_;
     LifeCycle lifeCycle_;
+    bool background_ = false;
     bool quit_ = false;
+    Clock::time_point last_, nextFrame_;  ///< the last frame's start, and when the next one is due
 };
 
 }  // namespace
