@@ -24,6 +24,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The window and its renderer, both owned.
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     /// The size in the units of mouse events.
@@ -33,6 +34,7 @@ public:
     /// A point of a mouse event in drawn pixels.
     engine::Vec2 toPixels(engine::Vec2 windowPoint) const;
 
+    /// Switches between the window and the whole screen (at the desktop's resolution, not a mode change).
     void toggleFullscreen();
     bool isFullscreen() const;
     /// True when presenting waits for a 60 Hz display, so the host need not keep time itself.
