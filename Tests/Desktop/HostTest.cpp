@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -163,6 +164,15 @@ TEST_F(HostTest, RunsFramesDeliversFingersAndKeysAndClosesCleanly) {
     EXPECT_EQ(record.assetsRoot, (root_ / "Assets").string());
     EXPECT_EQ(record.storePath, (root_ / "data/progress.json").string());
     EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+TEST_F(HostTest, ATerminationRequestEndsTheRunCleanly) {
+    Record record;
+    record.onFrame = [](unsigned frame, const Record&) {
+        if (frame == 2) std::raise(SIGTERM);
+    };
+    EXPECT_EQ(run(record), 0);
+    EXPECT_GE(record.frameTimes.size(), 2u);
 }
 
 TEST_F(HostTest, LosingFocusIsTheBackgroundWhereNoFramesRun) {
