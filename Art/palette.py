@@ -41,6 +41,18 @@ PETAL_PINK = (244, 170, 190)
 PETAL_WHITE = (250, 246, 232)
 ROOF_BLUE = (82, 118, 196)
 
+# The desert: dunes and a caravan track below sandstone mesas; palms, a well and boulders.
+SAND_LIGHT = (236, 214, 158)
+SAND_DIM = (208, 178, 124)
+SAND_TRACK = (194, 160, 110)
+SANDSTONE = (212, 146, 98)
+SANDSTONE_SHADE = (172, 108, 78)
+SANDSTONE_LIGHT = (236, 180, 126)
+MESA_TOP = (226, 184, 128)
+SCRUB = (150, 160, 88)
+SCRUB_DARK = (112, 124, 72)
+DOME_TEAL = (70, 170, 170)
+
 # Interface: carved wood, stone and parchment.
 WOOD = (150, 96, 56)
 WOOD_DARK = (96, 58, 36)

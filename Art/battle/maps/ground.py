@@ -264,3 +264,38 @@ def hedge(g, outline, inside, seed, tones, radius=(11, 17), spacing=13, depth=0.
                    ("ellipse", [(cx - r * 0.25, cy - ry), (cx + r, cy + ry * 0.3)], dark),
                    ("ellipse", [(cx - r * 0.75, cy - ry * 0.05), (cx + r * 0.15, cy + ry * 0.75)], light)]
     g.draw(shapes)
+
+
+def cliff(g, region, height, tones, seed, strata=(), facet=(14, 34), foot_shadow=7):
+    """A wall of rock standing on the outline: `region` (points) is the ground beyond the line, whose edge on
+    the walkable side is the cliff's foot; its face rises `height` points above the foot and the rest is the
+    top. `tones` = (top, face, face shade, face light). Returns (face, top) masks."""
+    top_c, face_c, shade_c, light_c = tones
+    beyond = g.polygon(region)
+    top = g.shifted(beyond, 0, height)
+    face = np.clip(beyond - top, 0, 1)
+    # A shadow cast on the ground at the foot of the wall.
+    foot = np.clip(g.shifted(beyond, 0, -foot_shadow) - beyond, 0, 1)
+    g.fill(foot, palette.INK, 0.16)
+    g.fill(face, face_c)
+    # Upright facets: those turned to the light are lit, those turned away shaded.
+    rng = np.random.default_rng(seed)
+    xs = np.arange(g.px[0]) / 2.0
+    column = np.zeros(g.px[0], np.float32)
+    x = 0.0
+    while x < g.w:
+        w = facet[0] + rng.random() * (facet[1] - facet[0])
+        pick = rng.random()
+        column[(xs >= x) & (xs < x + w)] = 2 if pick < 0.22 else (1 if pick < 0.6 else 0)
+        x += w
+    g.fill(face * (column == 1)[None, :], shade_c)
+    g.fill(face * (column == 2)[None, :], light_c)
+    for h in strata:
+        band = np.clip(g.shifted(beyond, 0, h) - g.shifted(beyond, 0, h + 1.6), 0, 1) * face
+        g.fill(band, shade_c)
+    g.fill(top, top_c)
+    # A lit lip along the top edge, and ink along the foot and the brow.
+    g.fill(np.clip(top - g.shifted(top, 0, 3), 0, 1), light_c)
+    g.ink(top, 1.3)
+    g.ink(beyond, 1.4)
+    return face, top

@@ -50,3 +50,16 @@ def forest(job):
                                          "obs_map_1_log.png": (1, (0.5, 0.5)),
                                          "fortress_map_1.png": (2, fortress_anchor("forest"))}))
     return out
+
+
+@subject.job(provides=["basemap_2.png", "fortress_map_2.png", "obs_map_2_tree.png", "obs_map_2_well.png",
+                       "obs_map_2_rock.png", "obs_map_2_small_rock.png"],
+             sources=SHARED + ["desert.py", "desert.pov"], tools=["povray", "PIL", "numpy", "scipy"])
+def desert(job):
+    out = {"basemap_2.png": local("desert").paint((1000, 750))}
+    out.update(props(job, "desert.pov", {"obs_map_2_tree.png": (0, (0.475, 0.175)),
+                                         "obs_map_2_well.png": (1, (0.3, 0.5)),
+                                         "obs_map_2_rock.png": (2, (0.55, 0.35)),
+                                         "obs_map_2_small_rock.png": (3, (0.5, 0.5)),
+                                         "fortress_map_2.png": (4, fortress_anchor("desert"))}))
+    return out
