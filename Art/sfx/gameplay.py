@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from sfx.synth import (RATE, at, bell, envelope, explosion, glide, lowpass, mix, noise, room, sine, sparkle, sweep_lowpass,
-                       thump, times, voice)
+from sfx.synth import (RATE, at, bell, envelope, explosion, glide, lowpass, mix, noise, room, sine, sparkle,
+                       sweep_lowpass, thump, times, voice)
 
 # Formant bands (centre Hz, width Hz, gain) of the vowels the cries use.
 UH = [(600, 200, 1.0), (1100, 250, 0.5), (2400, 400, 0.15)]
@@ -80,7 +80,9 @@ def mana_restored(name):
 
 def boss_warning(name):
     """The boss is coming: two low, clashing horn blasts over a rumble."""
-    blast = lambda s: mix(brass(110.0, s, 1400.0), 0.8 * brass(116.5, s, 1400.0), 0.6 * brass(55.0, s, 800.0))
+    # The low horns carry the weight; the clashing pair an octave up carries it through a phone's small speaker.
+    blast = lambda s: mix(brass(110.0, s, 1400.0), 0.8 * brass(116.5, s, 1400.0), 0.6 * brass(55.0, s, 800.0),
+                          0.5 * brass(220.0, s, 3000.0), 0.4 * brass(233.1, s, 3000.0))
     rumble = sweep_lowpass(noise(name, 2.4), 300.0, 80.0) * envelope(2.4, attack=0.3, decay=3.0) * 2
     return room(at([(0.0, blast(0.8)), (1.0, blast(1.1)), (0.0, rumble)]), seconds=0.8, wet=0.3)
 

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from sfx.synth import (RATE, at, bell, envelope, explosion, fm, glide, highpass, lowpass, mix, noise, room,
+from sfx.synth import (at, bandpass, bell, envelope, explosion, fm, glide, highpass, lowpass, mix, noise, room,
                        seamless, shape, sine, soft_square, sparkle, sweep_lowpass, thump, times)
 
 BLACKHOLE_SECONDS = 3.0  # the loop; its slow motions turn a whole number of times in it
@@ -12,7 +12,7 @@ def magic_ice_show(name):
     """An ice wall rises: crackling that climbs, over a glassy swell."""
     s = 0.6
     crackle = sparkle(name, s, 40, 1500.0, 6000.0, decay=0.05, curve=0.8)
-    swell = highpass(noise(name, s), 2500.0) * envelope(s, attack=0.35, release=0.25) * 0.15
+    swell = bandpass(noise(name, s), 2500.0, 7000.0) * envelope(s, attack=0.35, release=0.25) * 0.15
     ring = bell(1318.5, 0.5, ratio=3.5, brightness=1.0) * 0.4
     return room(at([(0.0, crackle), (0.0, swell), (0.3, ring)]), seconds=0.4, wet=0.3)
 

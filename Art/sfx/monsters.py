@@ -141,7 +141,9 @@ def msfx_jacky_spawn_monsters(name):
     chord = sum(lowpass(soft_square(f, s, hardness=2.0), 1200.0) for f in (73.4, 77.8, 110.0)) * 0.25
     rumble = lowpass(noise(name, s), 200.0) * 2
     voices = voice(name, glide(110.0, 98.0, s), [(500, 150, 1.0), (900, 200, 0.4)], s) * 0.5
-    return room(mix(chord, rumble, voices) * envelope(s, attack=0.5, release=0.5), seconds=0.6, wet=0.35)
+    # A high, wavering cluster over the dark chord, so the summons is heard on small speakers too.
+    wail = sum(sine(f * (1 + 0.01 * np.sin(2 * np.pi * 5 * times(s) + f))) for f in (587.3, 622.3, 880.0)) * 0.08
+    return room(mix(chord, rumble, voices, wail) * envelope(s, attack=0.5, release=0.5), seconds=0.6, wet=0.35)
 
 
 SOUNDS = {

@@ -97,5 +97,67 @@ class BakedSoundsTest(unittest.TestCase):
         self.assertLess(sum(sizes.values()), 24 * MB)
 
 
+@unittest.skipUnless(np is not None, "needs NumPy and SciPy")
+class LimitsTest(unittest.TestCase):
+    """The limits catch the faults a sound can have: a click or a gap where a loop joins, clipping, a wrong length."""
+
+    RATE = 44100
+
+    def tone(self, cycles, seconds=2.0, level=0.15):
+        t = np.arange(int(seconds * self.RATE)) / self.RATE
+        return level * np.sin(2 * np.pi * cycles / seconds * t) * (1 + 0.2 * np.sin(2 * np.pi * t / seconds))
+
+    def test_faults_are_found(self):
+        from sfx import levels
+
+        whole = self.tone(440)  # whole cycles: the end runs on into the start
+        torn = self.tone(440.25)  # ends on a crest: the join jumps from the top to naught
+        gapped = whole.copy()
+        gapped[-int(0.05 * self.RATE):] = 0.0
+        loud = whole * 7.0
+        intro = np.tile(self.tone(440, seconds=1.0)[:, None], (1, 2)) * 0.6
+        cases = [  # (what, kind, samples, exact length, words the problem must hold; none for a sound sound)
+            ("a seamless loop", "effect loop", whole, None, None),
+            ("a loop torn at its join", "effect loop", torn, None, "clicks"),
+            ("a loop with a gap at its join", "effect loop", gapped, None, "under its usual level"),
+            ("an effect that clips", "effect", loud, None, "peaks"),
+            ("an effect too long to repeat often", "frequent", whole, None, "lasts"),
+            ("an intro of its exact length", "intro", intro, 1.0, None),
+            ("an intro a millisecond and a half short", "intro", intro[:-66], 1.0, "not 1.0 s"),
+        ]
+        for what, kind, samples, length, fault in cases:
+            with self.subTest(what):
+                found = " ".join(levels.problems(kind, samples, self.RATE, length))
+                if fault is None:
+                    self.assertEqual("", found)
+                else:
+                    self.assertIn(fault, found)
+
+
+@unittest.skipUnless(np is not None, "needs NumPy and SciPy")
+class ScoreTest(unittest.TestCase):
+    SCORE = """X:1
+M:3/4
+L:1/8
+K:D
+V:1
+%%MIDI program 60
+"D"D2 "A"A2 B2 | A6 |
+V:2
+%%MIDI channel 10
+C,,2 z4 | C,,2 z2 C,,2 |
+"""
+
+    def test_a_loop_is_written_out_whole_in_every_voice_with_a_bar_to_ring_out(self):
+        from music import render
+
+        self.assertEqual([2, 2], render.bars(self.SCORE))
+        tripled = render.passes(self.SCORE, 3)
+        self.assertEqual([7, 7], render.bars(tripled))
+        self.assertEqual(3, tripled.count('"A"A2'))
+        self.assertEqual(2, tripled.count("z6|"))  # three beats of rest in 3/4, once in each voice
+        self.assertEqual(1, tripled.count("%%MIDI channel 10"))
+
+
 if __name__ == "__main__":
     unittest.main()
