@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
         return fail(1, fmt::format("cannot make the data folder {}: {}", data, error.message()));
     }
 
-    desktop::Host host(options, {*assets, data}, [] { aurelvane_native_init(nullptr, nullptr); });
+    // Whole paths, so that nothing the game opens depends on where it was started from.
+    desktop::HostFolders folders{std::filesystem::absolute(*assets, error).string(),
+                                 std::filesystem::absolute(data, error).string()};
+    desktop::Host host(options, folders, [] { aurelvane_native_init(nullptr, nullptr); });
     return host.run();
 }
