@@ -19,13 +19,13 @@ engine::Ref<ParticleSystem> ParticleBurst::create(engine::Texture2D* texture) co
     burst->setGravity(gravity);
     burst->setSpeed(speed);
     burst->setSpeedVar(speedVar);
-    burst->setAngle(0);
-    burst->setAngleVar(360);
+    burst->setAngle(angle);
+    burst->setAngleVar(angleVar);
     burst->setStartSpin(startSpin);
     burst->setStartSpinVar(startSpinVar);
     burst->setEndSpin(endSpin);
     burst->setEndSpinVar(endSpinVar);
-    burst->setStartColor({1, 1, 1, 1});
+    burst->setStartColor({1, 1, 1, startOpacity});
     burst->setStartColorVar({0, 0, 0, 0});
     burst->setEndColor({1, 1, 1, 0.3f});
     burst->setEndColorVar({0, 0, 0, 0});

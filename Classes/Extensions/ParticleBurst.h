@@ -3,9 +3,10 @@
 
 #include "Engine/graphics/ParticleSystem.h"
 
-/// The settings in which one burst differs from another. Every burst is thrown out in all directions under
-/// gravity, fades from opaque to 30 % while keeping its size (the texture's width, give or take a quarter),
-/// blends normally, and takes itself away when its last particle has died. Points and seconds.
+/// The settings in which one burst differs from another. Every burst is thrown out under gravity, in all
+/// directions unless narrowed, fades from its start opacity to 30 % while keeping its size (the texture's width,
+/// give or take a quarter), blends normally, and takes itself away when its last particle has died. Points and
+/// seconds.
 struct ParticleBurst {
     int particles = 0;
     engine::Vec2 position;     // of the source, in the emitter's parent
@@ -16,6 +17,8 @@ struct ParticleBurst {
     engine::Vec2 gravity;
     float speed = 0, speedVar = 0;
     float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;  // clockwise degrees
+    float angle = 0, angleVar = 360;  // of emission, counter-clockwise degrees from the x axis
+    float startOpacity = 1;           // 0 to 1
 
     /// A system of these settings with the texture, emitting from the start, to be added to a parent.
     engine::Ref<engine::ParticleSystem> create(engine::Texture2D* texture) const;

@@ -1,14 +1,16 @@
 #include "Tests/Support/BattleAssets.h"
 
 #include "App/GameApplication.h"
+#include "Helper/AudioPlayer.h"
 #include "Helper/ResourceLoader.h"
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/HeadlessHost.h"
 
 namespace engine::testing {
 
-BattleAssets::BattleAssets(HeadlessHost& host, GunType gun, std::vector<MonsterType> monsters)
-    : monsters_(std::move(monsters)) {
+BattleAssets::BattleAssets(HeadlessHost& host, GunType gun, std::vector<MonsterType> monsters,
+                           std::vector<MagicType> spells)
+    : monsters_(std::move(monsters)), spells_(std::move(spells)) {
     host.useRepoAssets();
     GameApplication::addSearchPaths();
     ResourceList::destroyInstance();
@@ -21,6 +23,7 @@ BattleAssets::~BattleAssets() {
     loader_->purgeAllResources();
     list_->clearUnusedReference();
     ResourceList::destroyInstance();
+    AudioPlayer::destroyInstance();
 }
 
 void BattleAssets::loadGun(GunType gun) {
@@ -30,11 +33,13 @@ void BattleAssets::loadGun(GunType gun) {
     list_->preloadGameplayAssets(loader_);
     list_->preloadGun(gun, loader_);
     for (MonsterType kind : monsters_) list_->preloadMonster(kind, 1, loader_);
+    for (MagicType spell : spells_) list_->preloadMagic(spell, loader_);
     loader_->load();
     list_->prepareGlobalAssets();
     list_->prepareGameplayAssets();
     list_->prepareGun(gun);
     for (MonsterType kind : monsters_) list_->prepareMonster(kind, 1);
+    for (MagicType spell : spells_) list_->prepareMagic(spell);
 }
 
 }  // namespace engine::testing

@@ -1,11 +1,12 @@
 #pragma once
 // The battle's assets loaded from the repository's baked files through the real catalogue, as the loading screen
 // loads them for a day: the global pack, the battle pack, the equipped gun's pack and the packs of the day's
-// monster kinds. Live on top of a headless
+// monster kinds and spells. Live on top of a headless
 // host; the end purges what was loaded and drops the catalogue, so the next test starts clean.
 
 #include <vector>
 
+#include "Entities/Items/ItemTypes.h"
 #include "Entities/World/BattleTypes.h"
 
 class ResourceList;
@@ -17,8 +18,9 @@ class HeadlessHost;
 
 class BattleAssets {
 public:
-    /// Loads the day's packs with the given gun's pack and the monster kinds' packs at level 1.
-    BattleAssets(HeadlessHost& host, GunType gun, std::vector<MonsterType> monsters = {});
+    /// Loads the day's packs with the given gun's pack, the monster kinds' packs at level 1 and the spells' packs.
+    BattleAssets(HeadlessHost& host, GunType gun, std::vector<MonsterType> monsters = {},
+                 std::vector<MagicType> spells = {});
     ~BattleAssets();
     BattleAssets(const BattleAssets&) = delete;
     BattleAssets& operator=(const BattleAssets&) = delete;
@@ -32,6 +34,7 @@ private:
     ResourceList* list_ = nullptr;
     ResourceLoader* loader_ = nullptr;
     std::vector<MonsterType> monsters_;
+    std::vector<MagicType> spells_;
 };
 
 }  // namespace engine::testing
