@@ -11,7 +11,7 @@ from dataclasses import dataclass
 import numpy as np
 
 PEAK_DB = -1.0  # no sample louder, so that decoding and mixing keep headroom
-MUSIC_DB = -20.0  # every piece of music, within MUSIC_SPREAD_DB, so tracks match and sit under the effects
+MUSIC_DB = -21.0  # every piece of music, within MUSIC_SPREAD_DB, so tracks match and sit under the effects
 MUSIC_SPREAD_DB = 1.5
 SEAM_BLOCK = 0.05  # s: the stretches either side of a loop's join, whose levels show a gap
 SEAM_GAP_DB = 20.0  # the most they may fall under the file's median level of such stretches
@@ -30,10 +30,10 @@ class Rule:
 
 # Effects that sound many times a second (shots, hits) are kept short and below the events.
 RULES = {
-    "frequent": Rule(0.04, 0.6, -24.0, -13.0),
-    "effect": Rule(0.04, 2.5, -22.0, -8.0),
-    "event": Rule(0.5, 6.0, -22.0, -8.0),
-    "effect loop": Rule(1.0, 6.0, -26.0, -12.0, loops=True),
+    "frequent": Rule(0.04, 0.6, -26.0, -17.0),
+    "effect": Rule(0.04, 2.5, -24.0, -11.0),
+    "event": Rule(0.5, 6.0, -24.0, -11.0),
+    "effect loop": Rule(1.0, 6.0, -28.0, -15.0, loops=True),
     "music loop": Rule(45.0, 80.0, MUSIC_DB - MUSIC_SPREAD_DB, MUSIC_DB + MUSIC_SPREAD_DB, loops=True),
     "short music loop": Rule(12.0, 45.0, MUSIC_DB - MUSIC_SPREAD_DB, MUSIC_DB + MUSIC_SPREAD_DB, loops=True),
     "intro": Rule(1.0, 20.0, MUSIC_DB - MUSIC_SPREAD_DB - 1.0, MUSIC_DB + MUSIC_SPREAD_DB),

@@ -13,8 +13,12 @@ from bakery import Audio, Subject
 subject = Subject(__file__)
 
 # Loudness each kind is brought to, in dB of full scale (the loudest 100 ms); the limits are in levels.py.
-TARGET_DB = {"frequent": -17.0, "effect": -13.0, "event": -12.0, "effect loop": -18.0}
-CEILING_DB = -1.5  # the peak allowed before encoding: decoding overshoots a little
+# A busy battle sums a dozen shots, hits and attacks a second over the music, and the mixer adds them without
+# a limiter: at these levels that sum stays under full scale.
+TARGET_DB = {"frequent": -20.0, "effect": -15.0, "event": -14.0, "effect loop": -20.0}
+# The peak each kind may reach before encoding (decoding overshoots a little): sounds that pile up in a battle
+# keep more headroom than the rare events.
+CEILING_DB = {"frequent": -8.0, "effect": -4.0, "event": -1.5, "effect loop": -6.0}
 
 # catalogue folder -> the recipe module that draws its sounds
 GROUPS = {"interface": "interface", "gameplay": "gameplay", "gunshot": "guns", "magic": "magic",
@@ -36,7 +40,7 @@ def level(samples, kind):
     if kind != "effect loop":  # a loop keeps its length and its ends, which meet
         samples = synth.finish(samples, 0.5)
     gain_db = TARGET_DB[kind] - levels.burst_loudness(samples, synth.RATE)
-    gain_db = min(gain_db, CEILING_DB - levels.peak_db(samples))
+    gain_db = min(gain_db, CEILING_DB[kind] - levels.peak_db(samples))
     return samples * 10 ** (gain_db / 20)
 
 
