@@ -138,7 +138,8 @@ Ref<ActionInterval> blink(float duration, int blinks);
 /// Plays a frame animation on a sprite; leaves the last frame showing unless the animation restores the first.
 /// A null animation does nothing and never crashes.
 Ref<ActionInterval> animate(Animation* animation);
-/// Keeps the target's parent scrolled so that `followed` stays centred, within `bounds` when it is not empty.
+/// Keeps the target (a layer holding `followed`) placed so that `followed` stays centred on screen, and the screen
+/// within `bounds` when they are not empty.
 /// A node follows one target at a time.
 Ref<Action> follow(Node* followed, Rect bounds = {});
 
