@@ -53,6 +53,18 @@ SCRUB = (150, 160, 88)
 SCRUB_DARK = (112, 124, 72)
 DOME_TEAL = (70, 170, 170)
 
+# The ruin: an old court of worn paving in moss and grass, walled by a broken rampart; marble pillars.
+RUIN_GRASS = (148, 176, 108)
+MOSS = (134, 164, 98)
+PAVING = (190, 184, 166)
+PAVING_SHADE = (164, 154, 140)
+PAVING_LIGHT = (204, 198, 180)
+RAMPART = (170, 160, 150)
+RAMPART_SHADE = (132, 122, 122)
+RAMPART_LIGHT = (196, 188, 176)
+MARBLE = (228, 222, 206)
+MARBLE_SHADE = (182, 174, 164)
+
 # Interface: carved wood, stone and parchment.
 WOOD = (150, 96, 56)
 WOOD_DARK = (96, 58, 36)

@@ -266,10 +266,11 @@ def hedge(g, outline, inside, seed, tones, radius=(11, 17), spacing=13, depth=0.
     g.draw(shapes)
 
 
-def cliff(g, region, height, tones, seed, strata=(), facet=(14, 34), foot_shadow=7):
+def cliff(g, region, height, tones, seed, strata=(), facet=(14, 34), foot_shadow=7, blocks=None):
     """A wall of rock standing on the outline: `region` (points) is the ground beyond the line, whose edge on
     the walkable side is the cliff's foot; its face rises `height` points above the foot and the rest is the
-    top. `tones` = (top, face, face shade, face light). Returns (face, top) masks."""
+    top. `tones` = (top, face, face shade, face light); `blocks` = (course, block width) in points lays the
+    face in dressed stone. Returns (face, top) masks."""
     top_c, face_c, shade_c, light_c = tones
     beyond = g.polygon(region)
     top = g.shifted(beyond, 0, height)
@@ -293,6 +294,17 @@ def cliff(g, region, height, tones, seed, strata=(), facet=(14, 34), foot_shadow
     for h in strata:
         band = np.clip(g.shifted(beyond, 0, h) - g.shifted(beyond, 0, h + 1.6), 0, 1) * face
         g.fill(band, shade_c)
+    if blocks:
+        # Courses of dressed stone: a joint along each course, and upright joints staggered between them.
+        course, block = blocks
+        k = 0
+        for h in np.arange(course, height, course):
+            below = np.clip(g.shifted(beyond, 0, h - course) - g.shifted(beyond, 0, h), 0, 1) * face
+            joints = ((xs + (k % 2) * block / 2) % block < 1.4).astype(np.float32)
+            g.fill(below * joints[None, :], palette.INK, 0.55)
+            band = np.clip(g.shifted(beyond, 0, h) - g.shifted(beyond, 0, h + 1.4), 0, 1) * face
+            g.fill(band, palette.INK, 0.55)
+            k += 1
     g.fill(top, top_c)
     # A lit lip along the top edge, and ink along the foot and the brow.
     g.fill(np.clip(top - g.shifted(top, 0, 3), 0, 1), light_c)

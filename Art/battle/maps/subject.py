@@ -63,3 +63,15 @@ def desert(job):
                                          "obs_map_2_small_rock.png": (3, (0.5, 0.5)),
                                          "fortress_map_2.png": (4, fortress_anchor("desert"))}))
     return out
+
+
+@subject.job(provides=["basemap_3.png", "fortress_map_3.png", "obs_map_3_flag.png", "obs_map_3_pillar.png",
+                       "obs_map_3_pillar_broken.png"],
+             sources=SHARED + ["ruin.py", "ruin.pov"], tools=["povray", "PIL", "numpy", "scipy"])
+def ruin(job):
+    out = {"basemap_3.png": local("ruin").paint((1000, 750))}
+    out.update(props(job, "ruin.pov", {"obs_map_3_flag.png": (0, (0.5, 0.05)),
+                                       "obs_map_3_pillar.png": (1, (0.525, 0.175)),
+                                       "obs_map_3_pillar_broken.png": (2, (0.525, 0.275)),
+                                       "fortress_map_3.png": (3, fortress_anchor("ruin"))}))
+    return out
