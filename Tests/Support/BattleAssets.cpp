@@ -26,18 +26,18 @@ BattleAssets::~BattleAssets() {
     AudioPlayer::destroyInstance();
 }
 
-void BattleAssets::loadGun(GunType gun) {
+void BattleAssets::loadGuns(const std::vector<GunType>& guns) {
     list_->clearUnusedReference();
     loader_->purgeAllResources();
     list_->preloadGlobalAssets(loader_);
     list_->preloadGameplayAssets(loader_);
-    list_->preloadGun(gun, loader_);
+    for (GunType gun : guns) list_->preloadGun(gun, loader_);
     for (MonsterType kind : monsters_) list_->preloadMonster(kind, 1, loader_);
     for (MagicType spell : spells_) list_->preloadMagic(spell, loader_);
     loader_->load();
     list_->prepareGlobalAssets();
     list_->prepareGameplayAssets();
-    list_->prepareGun(gun);
+    for (GunType gun : guns) list_->prepareGun(gun);
     for (MonsterType kind : monsters_) list_->prepareMonster(kind, 1);
     for (MagicType spell : spells_) list_->prepareMagic(spell);
 }

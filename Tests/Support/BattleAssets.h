@@ -26,7 +26,9 @@ public:
     BattleAssets& operator=(const BattleAssets&) = delete;
 
     /// Loads another gun's pack in place of the current one, as the next day would.
-    void loadGun(GunType gun);
+    void loadGun(GunType gun) { loadGuns({gun}); }
+    /// Loads several guns' packs at once, which no day does, for pictures that show them side by side.
+    void loadGuns(const std::vector<GunType>& guns);
 
     ResourceList* list() const { return list_; }
 
