@@ -5,7 +5,7 @@
 /// spent; that frame starts the next period, so ticks come a period and a frame apart, the first after about one
 /// period. A timer that is not a number counts as spent. Used by the fortress, the hero and the mage.
 class RegenClock {
-   public:
+public:
     /// A clock of a period in seconds, starting full.
     explicit RegenClock(float period) : period_(period), timer_(period) {}
 
@@ -21,7 +21,7 @@ class RegenClock {
     /// Starts a full period again.
     void restart() { timer_ = period_; }
 
-   private:
+private:
     float period_;
     float timer_;
 };

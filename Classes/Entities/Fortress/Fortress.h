@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/core/Ref.h"
-#include "Helper/RegenClock.h"
 #include "Entities/Buff/BuffList.h"
 #include "Entities/PhysicObject.h"
+#include "Helper/RegenClock.h"
 
 class FortressSprite;
 
