@@ -3,6 +3,7 @@
 #include "Entities/Bullet/Bullet.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Fortress/Fortress.h"
+#include "Entities/Hero/Asep.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Entities/World/Obstacle.h"
 
@@ -17,6 +18,8 @@ GameWorld::~GameWorld() = default;
 bool GameWorld::init() { return true; }
 
 void GameWorld::setFortress(Ref<Fortress> fortress) { fortress_ = std::move(fortress); }
+
+void GameWorld::setAsep(Ref<Asep> asep) { asep_ = std::move(asep); }
 
 void GameWorld::setEuis(Ref<Euis> euis) { euis_ = std::move(euis); }
 

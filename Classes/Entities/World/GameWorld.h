@@ -5,6 +5,7 @@
 #include "Engine/core/Ref.h"
 #include "Entities/World/BattleTypes.h"
 
+class Asep;
 class b2World;
 class Bullet;
 class Euis;
@@ -50,8 +51,8 @@ public:
     bool init();
 
     /// Builds the day from the saved game into the physics world (GameWorldBuild.cpp): the map of the current
-    /// day with its ground, edge, terrain and obstacles, then the fortress, the hero and the mage at the map's
-    /// spawn points with everything the player has bought and equipped. Runs once per world.
+    /// day with its ground, edge, terrain and obstacles, then the fortress, the hero with his gun and the mage at
+    /// the map's spawn points with everything the player has bought and equipped. Runs once per world.
     void loadPlayerState(PlayerState* state, b2World* world);
     /// Adds the world's edge, which only the hero runs into, and the map's terrain, which walkers cannot cross
     /// from either side and bullets fly over (GameWorldPhysics.cpp).
@@ -68,6 +69,8 @@ public:
 
     Fortress* getFortress() const { return fortress_.get(); }
     void setFortress(engine::Ref<Fortress> fortress);
+    Asep* getAsep() const { return asep_.get(); }
+    void setAsep(engine::Ref<Asep> asep);
     Euis* getEuis() const { return euis_.get(); }
     void setEuis(engine::Ref<Euis> euis);
     /// The bullets in flight; whoever fires one appends it, and the end-of-frame removal takes spent ones out.
@@ -107,6 +110,7 @@ private:
     WorldmapType mapType_ = WORLDMAP_TYPE_FOREST;
     int currentDay_ = 0;
     engine::Ref<Fortress> fortress_;
+    engine::Ref<Asep> asep_;
     engine::Ref<Euis> euis_;
     std::vector<engine::Ref<Bullet>> bullets_;
     engine::Ref<GameWorldSprite> sprite_;

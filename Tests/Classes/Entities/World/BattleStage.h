@@ -34,7 +34,7 @@ protected:
         AudioPlayer::destroyInstance();
     }
 
-    /// Makes the saved game's day one of the map's and loads the packs that a day on it uses.
+    /// Makes the saved game's day one of the map's and loads the packs that a day on it uses, with the first gun's.
     void loadMap(WorldmapType map) {
         PlayerState::getInstance()->setCurrentDay(FIRST_DAY[map]);
         ResourceList* list = ResourceList::getInstance();
@@ -45,11 +45,13 @@ protected:
         list->preloadGameplayAssets(loader);
         list->preloadGameWorld(map, loader);
         list->preloadMagic(MAGIC_TYPE_GUARD, loader);
+        list->preloadGun(GUN_TYPE_1, loader);
         loader->load();
         list->prepareGlobalAssets();
         list->prepareGameplayAssets();
         list->prepareGameWorld(map);
         list->prepareMagic(MAGIC_TYPE_GUARD);
+        list->prepareGun(GUN_TYPE_1);
     }
 
     engine::testing::HeadlessHost host;

@@ -4,7 +4,10 @@
 #include "Entities/Euis/EuisSprite.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Fortress/FortressSprite.h"
+#include "Entities/Hero/Asep.h"
+#include "Entities/Items/Gun.h"
 #include "Entities/Items/Magic.h"
+#include "Entities/Items/Orb.h"
 #include "Entities/Items/Upgrades.h"
 #include "Entities/World/GameWorld.h"
 #include "Entities/World/GameWorldSprite.h"
@@ -45,6 +48,11 @@ TEST_F(GameWorldBuildTest, EveryMapStandsItsActorsAtTheMapsPoints) {
                                                     {25.893396f, 18.3045f},
                                                     {19.315624f, 17.221876f},
                                                     {8.706462f, 16.7423f}};
+    const engine::Vec2 hero[WORLDMAP_TYPE_COUNT] = {{14.969725f, 17.852962f},
+                                                    {20.204994f, 16.277382f},
+                                                    {19.893396f, 17.8045f},
+                                                    {12.815624f, 15.721876f},
+                                                    {11.706462f, 16.2423f}};
     for (int m = 0; m < WORLDMAP_TYPE_COUNT; ++m) {
         SCOPED_TRACE(m);
         loadMap(WorldmapType(m));
@@ -59,6 +67,8 @@ TEST_F(GameWorldBuildTest, EveryMapStandsItsActorsAtTheMapsPoints) {
         b2Vec2 at = world->getFortress()->getPosition();
         EXPECT_NEAR(at.x, fortress[m].x, 1e-4f);
         EXPECT_NEAR(at.y, fortress[m].y / constants::HEIGHT_SCALING, 1e-4f);
+        EXPECT_NEAR(world->getAsep()->getPosition().x, hero[m].x, 1e-4f);
+        EXPECT_NEAR(world->getAsep()->getPosition().y, hero[m].y / constants::HEIGHT_SCALING, 1e-4f);
         EXPECT_NEAR(world->getEuis()->getPosition().x, mage[m].x, 1e-4f);
         EXPECT_NEAR(world->getEuis()->getPosition().y, mage[m].y / constants::HEIGHT_SCALING, 1e-4f);
         EXPECT_EQ(world->getFortress()->getSprite()->getFortressImage()->getSpriteFrame(),
@@ -75,6 +85,18 @@ TEST_F(GameWorldBuildTest, WithNothingBoughtTheActorsHaveTheirBaseStats) {
     EXPECT_EQ(world->getEuis()->getMp(), 100);
     EXPECT_EQ(world->getEuis()->getMaxMP(), 100);
     EXPECT_EQ(world->getEuis()->getMpRegen(), 1);
+    Asep* asep = world->getAsep();
+    EXPECT_EQ(asep->getHp(), 200);
+    EXPECT_EQ(asep->getMaxHP(), 200);
+    EXPECT_EQ(asep->getHpRegen(), 0);
+    EXPECT_FLOAT_EQ(asep->getMoveSpeed(), 5.0f);
+    Ref<Gun> catalogue = Gun::createGun(GUN_TYPE_1);
+    ASSERT_NE(asep->getGun(), nullptr);
+    EXPECT_EQ(asep->getGun()->getType(), GUN_TYPE_1);
+    EXPECT_EQ(asep->getGun()->getBaseAtk(), catalogue->getBaseAtk());
+    EXPECT_FLOAT_EQ(asep->getGun()->getAspd(), catalogue->getAspd());
+    EXPECT_EQ(asep->getGun()->getBullet(), catalogue->getBullet());
+    EXPECT_TRUE(asep->getGun()->getOrbs().empty());
     // A new game owns and equips the first spell only.
     ASSERT_NE(world->getEuis()->getSkill(0), nullptr);
     EXPECT_EQ(world->getEuis()->getSkill(1), nullptr);
@@ -104,6 +126,86 @@ TEST_F(GameWorldBuildTest, UpgradesRaiseTheFortressAndTheMageAlike) {
         EXPECT_EQ(world->getEuis()->getMaxMP(), 100 + mp);
         EXPECT_EQ(world->getEuis()->getMpRegen(), 1 + mpRegen);
     }
+}
+
+TEST_F(GameWorldBuildTest, HeroUpgradesRaiseHimAndHisGun) {
+    loadMap(WORLDMAP_TYPE_FOREST);
+    buy(UPGRADES_TYPE_ASEP_HP, 5);
+    buy(UPGRADES_TYPE_ASEP_HP_REGEN, 3);
+    buy(UPGRADES_TYPE_ASEP_MOVESPEED, 2);
+    buy(UPGRADES_TYPE_ASEP_ASPD, 4);
+    const int hp = upgrade<UpgradeAsepHP>(UPGRADES_TYPE_ASEP_HP, 5)->getHpIncrement();
+    const int regen = upgrade<UpgradeAsepHpRegen>(UPGRADES_TYPE_ASEP_HP_REGEN, 3)->getHpRegenPerSecond();
+    const float speed = upgrade<UpgradeAsepMovespeed>(UPGRADES_TYPE_ASEP_MOVESPEED, 2)->getMovespeedIncrementFactor();
+    const float aspd = upgrade<UpgradeAsepASPD>(UPGRADES_TYPE_ASEP_ASPD, 4)->getAspdIncrementFactor();
+    ASSERT_GT(hp * regen, 0);
+    ASSERT_GT(speed * aspd, 0);
+
+    Ref<GameWorld> world = build(&physics);
+    Asep* asep = world->getAsep();
+    EXPECT_EQ(asep->getHp(), 200 + hp);
+    EXPECT_EQ(asep->getMaxHP(), 200 + hp);
+    EXPECT_EQ(asep->getHpRegen(), regen);
+    EXPECT_FLOAT_EQ(asep->getMoveSpeed(), 5.0f * (1 + speed));
+    EXPECT_FLOAT_EQ(asep->getGun()->getAspd(), Gun::createGun(GUN_TYPE_1)->getAspd() / (1 + aspd));
+}
+
+TEST_F(GameWorldBuildTest, AttackAndMultipleBulletsApplyInTheOrderTheyWereBought) {
+    loadMap(WORLDMAP_TYPE_FOREST);
+    const int base = Gun::createGun(GUN_TYPE_1)->getBaseAtk();
+    const int a = upgrade<UpgradeAsepATK>(UPGRADES_TYPE_ASEP_ATK, 10)->getAtkIncrement();
+    Ref<UpgradeAsepBurstShoot> burst = upgrade<UpgradeAsepBurstShoot>(UPGRADES_TYPE_ASEP_BURST_SHOOT, 3);
+    const float f = burst->getDamagePerBulletFactor();
+    ASSERT_GT(a, 0);
+
+    struct Case {
+        const char* order;
+        UpgradesType first, second;
+        int atk;
+    };
+    const Case cases[] = {
+        {"attack first", UPGRADES_TYPE_ASEP_ATK, UPGRADES_TYPE_ASEP_BURST_SHOOT,
+         static_cast<int>(static_cast<float>(base + a) * f)},
+        {"bullets first", UPGRADES_TYPE_ASEP_BURST_SHOOT, UPGRADES_TYPE_ASEP_ATK,
+         static_cast<int>(static_cast<float>(base) * f) + a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        PlayerState::getInstance()->resetGame();
+        buy(c.first, c.first == UPGRADES_TYPE_ASEP_ATK ? 10 : 3);
+        buy(c.second, c.second == UPGRADES_TYPE_ASEP_ATK ? 10 : 3);
+        b2World own(b2Vec2(0, 0));
+        Ref<GameWorld> world = build(&own);
+        EXPECT_EQ(world->getAsep()->getGun()->getBaseAtk(), c.atk);
+        EXPECT_EQ(world->getAsep()->getGun()->getBullet(), burst->getBullet());
+    }
+}
+
+TEST_F(GameWorldBuildTest, TheSpecialGunGrowsWithTheDayAndCarriesTheOwnedOrbs) {
+    loadMap(WORLDMAP_TYPE_RUIN);
+    PlayerState* state = PlayerState::getInstance();
+    state->setCurrentDay(101);
+    state->addNewItem(Gun::createGun(GUN_TYPE_SPECIAL));
+    state->setGunEquipped(GUN_TYPE_SPECIAL);
+    state->addNewItem(Orb::createOrb(ORB_TYPE_BURN, 4));
+    state->addNewItem(Orb::createOrb(ORB_TYPE_CRITICAL, 2));
+    state->setOrbEquipped(0, ORB_TYPE_BURN);
+    state->setOrbEquipped(1, ORB_TYPE_SLOW);  // not owned
+    state->setOrbEquipped(2, ORB_TYPE_CRITICAL);
+
+    Ref<GameWorld> world = build(&physics);
+    Gun* gun = world->getAsep()->getGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->getBaseAtk(), Gun::createGun(GUN_TYPE_SPECIAL)->getBaseAtk() + 50);
+    ASSERT_EQ(gun->getOrbs().size(), 2u);
+    EXPECT_EQ(gun->getOrbs()[0]->getType(), ORB_TYPE_BURN);
+    EXPECT_EQ(gun->getOrbs()[0]->getLevel(), 4);
+    EXPECT_EQ(gun->getOrbs()[1]->getType(), ORB_TYPE_CRITICAL);
+
+    // A gun that is equipped but not owned leaves the hero unarmed.
+    state->setGunEquipped(GUN_TYPE_7);
+    b2World own(b2Vec2(0, 0));
+    EXPECT_EQ(build(&own)->getAsep()->getGun(), nullptr);
 }
 
 TEST_F(GameWorldBuildTest, EquippedSpellsFillTheirSlotsAndUnownedOnesLeaveThemEmpty) {

@@ -1,6 +1,6 @@
 // The day's world laid out as the battle view lays it out, drawn on a software screen from the baked assets: the
-// ground at the bottom, obstacles and the fortress by their depth, the mage on the fortress, the edge layers on
-// top. With AURELVANE_PICTURES set to a folder, each map's pictures are also written there for people to look at:
+// ground at the bottom, obstacles, the fortress and the hero by their depth, the mage on the fortress, the edge layers
+// on top. With AURELVANE_PICTURES set to a folder, each map's pictures are also written there for people to look at:
 // standing, with the physics geometry drawn over it, and fallen.
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "Entities/Euis/EuisSprite.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Fortress/FortressSprite.h"
+#include "Entities/Hero/Asep.h"
+#include "Entities/Hero/AsepSprite.h"
 #include "Entities/World/GameWorld.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Entities/World/Obstacle.h"
@@ -49,6 +51,8 @@ protected:
         layer->addChild(fortress, constants::Constants::Z_ORDER(world->getFortress()->getPosition().y));
         layer->addChild(world->getEuis()->getSprite());
         fortress->attachEuisSprite(world->getEuis()->getSprite());
+        Asep* asep = world->getAsep();
+        layer->addChild(asep->getSprite(), constants::Constants::Z_ORDER(asep->getPosition().y));
         return layer;
     }
 
@@ -117,6 +121,7 @@ TEST_F(GameWorldPictureTest, EveryMapDrawsItsGroundFortressMageAndObstacles) {
         scene->addChild(layer);
         world->getFortress()->getSprite()->prepareShield();
         host.run(1.9f);  // the dome grown, the water at full
+        world->getAsep()->update(1 / 60.f);
         draw(layer);
         keep("world_" + std::to_string(m + 1));
         if (picturesFolder()) {
