@@ -65,6 +65,20 @@ RAMPART_LIGHT = (196, 188, 176)
 MARBLE = (228, 222, 206)
 MARBLE_SHADE = (182, 174, 164)
 
+# The cave: a stone floor in dim violet greys, its walls, a black lake, glowing crystals and mushrooms.
+CAVE_FLOOR = (106, 98, 124)
+CAVE_FLOOR_LIGHT = (124, 116, 142)
+CAVE_FLOOR_DARK = (88, 80, 106)
+CAVE_WALL = (96, 86, 116)
+CAVE_WALL_SHADE = (70, 62, 90)
+CAVE_WALL_LIGHT = (132, 122, 152)
+CAVE_WATER = (50, 92, 128)
+CAVE_WATER_DEEP = (38, 70, 104)
+CAVE_WATER_LIGHT = (96, 160, 190)
+GLOW = (128, 236, 222)
+CAVE_ROCK = (170, 152, 178)
+GLOW_PINK = (240, 150, 220)
+
 # Interface: carved wood, stone and parchment.
 WOOD = (150, 96, 56)
 WOOD_DARK = (96, 58, 36)

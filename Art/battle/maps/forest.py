@@ -148,5 +148,5 @@ def water_layer(size):
     glint = mark.rgb[:, :, 0]
     rgba = np.zeros((*glint.shape, 4), np.float32)
     rgba[:, :, :3] = ground.colour(palette.FOAM)
-    rgba[:, :, 3] = np.clip(glint * 0.9 + inner * 0.12, 0, 1)
+    rgba[:, :, 3] = np.clip(glint * 0.9, 0, 1)
     return Image.fromarray((rgba * 255).round().astype(np.uint8), "RGBA")

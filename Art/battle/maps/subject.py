@@ -9,7 +9,7 @@ import importlib.util
 import os
 import sys
 
-from bakery import Subject
+from bakery import Subject, names
 
 subject = Subject(__file__)
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -74,4 +74,21 @@ def ruin(job):
                                        "obs_map_3_pillar.png": (1, (0.525, 0.175)),
                                        "obs_map_3_pillar_broken.png": (2, (0.525, 0.275)),
                                        "fortress_map_3.png": (3, fortress_anchor("ruin"))}))
+    return out
+
+
+@subject.job(provides=["basemap_4.png", "fortress_map_4.png", "basemap_4_water_top.png", "basemap_4_water_right.png",
+                       *names("obs_map_4_rock_%d.png", range(1, 5)), "basemap_4_shadow_left.png",
+                       "basemap_4_shadow_right.png"],
+             sources=SHARED + ["cave.py", "cave.pov"], tools=["povray", "PIL", "numpy", "scipy"])
+def cave(job):
+    painter = local("cave")
+    top, right = painter.water_layers((600, 120), (160, 500))
+    out = {"basemap_4.png": painter.paint((1000, 750)), "basemap_4_water_top.png": top,
+           "basemap_4_water_right.png": right,
+           "basemap_4_shadow_left.png": painter.shadow_layer((300, 300), False),
+           "basemap_4_shadow_right.png": painter.shadow_layer((300, 300), True)}
+    anchors = [(0.525, 0.25), (0.5, 0.225), (0.6725, 0.2), (0.5, 0.4)]
+    out.update(props(job, "cave.pov", {f"obs_map_4_rock_{k + 1}.png": (k, a) for k, a in enumerate(anchors)}))
+    out.update(props(job, "cave.pov", {"fortress_map_4.png": (4, fortress_anchor("cave"))}))
     return out
