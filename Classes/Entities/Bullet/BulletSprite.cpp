@@ -20,9 +20,13 @@ const BulletLook LOOKS[BULLET_TYPE_COUNT] = {
 
 }  // namespace
 
-engine::Ref<BulletSprite> BulletSprite::create(Bullet* bullet) { return engine::create<BulletSprite>(bullet); }
+engine::Ref<BulletSprite> BulletSprite::create(Bullet* bullet) {
+    engine::Ref<BulletSprite> view = engine::make<BulletSprite>();
+    if (!view->initWithBullet(bullet)) return nullptr;
+    return view;
+}
 
-bool BulletSprite::init(Bullet* bullet) {
+bool BulletSprite::initWithBullet(Bullet* bullet) {
     if (!Sprite::init()) return false;
     bullet_ = bullet;
     const BulletType type = bullet->getType();

@@ -17,7 +17,7 @@ public:
     static engine::Ref<BulletSprite> create(Bullet* bullet);
 
     /// Sets the back pointer, and the offset and picture of the bullet's kind; false if the sprite cannot start.
-    bool init(Bullet* bullet);
+    bool initWithBullet(Bullet* bullet);
     void onEnter() override;
     /// Places the view at the body's drawn position plus the offset.
     void update(float dt) override;
