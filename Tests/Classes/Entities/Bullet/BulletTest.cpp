@@ -143,4 +143,56 @@ TEST_F(BulletTest, CleanupTakesTheViewAndTheBodyAwayOnce) {
     EXPECT_EQ(world.GetBodyCount(), 0);
 }
 
+/// Which bodies each side's bullets touch, found by real contacts: a bullet laid over a body of each filter.
+TEST_F(BulletTest, EachSideTouchesOnlyWhatItsFilterLetsItHit) {
+    enum Target { HERO, MONSTER, FORTRESS, OBSTACLE, PASSABLE, BOUNDARY, TARGETS };
+    const uint16_t categories[TARGETS] = {
+        constants::CATEGORY_PLAYER,          constants::CATEGORY_MONSTER,       0x0001, 0x0001,
+        constants::CATEGORY_BULLET_PASSABLE, constants::CATEGORY_WORLD_BOUNDARY};
+    const uint16_t masks[TARGETS] = {constants::MASK_PLAYER,          constants::MASK_MONSTER,       0xFFFF, 0xFFFF,
+                                     constants::MASK_BULLET_PASSABLE, constants::MASK_WORLD_BOUNDARY};
+    struct Case {
+        BulletType type;
+        bool touches[TARGETS];
+    } cases[] = {
+        {BULLET_TYPE_GUN1, {false, true, true, true, false, false}},
+        {BULLET_TYPE_BATSY, {true, false, true, true, false, false}},
+        {BULLET_TYPE_BOSS_SLASH, {true, true, false, false, false, false}},
+    };
+    struct Counter : b2ContactListener {
+        int contacts = 0;
+        void BeginContact(b2Contact*) override { ++contacts; }
+    };
+    for (const Case& c : cases) {
+        for (int t = 0; t < TARGETS; ++t) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.type << ", target " << t);
+            b2World own(b2Vec2(0, 0));
+            Counter counter;
+            own.SetContactListener(&counter);
+            b2BodyDef def;
+            def.position.Set(5, 5);
+            b2Body* target = own.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = 0.5f;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.filter.categoryBits = categories[t];
+            fixture.filter.maskBits = masks[t];
+            target->CreateFixture(&fixture);
+            Ref<Bullet> bullet = Bullet::create(c.type);
+            bullet->createBody(&own, {5.2f, 5});
+            own.Step(1 / 60.f, 8, 3);
+            EXPECT_EQ(counter.contacts, c.touches[t] ? 1 : 0);
+            bullet->explode({});
+            own.Step(1 / 60.f, 8, 3);
+            own.Step(1 / 60.f, 8, 3);
+            int touching = 0;
+            for (b2Contact* contact = own.GetContactList(); contact; contact = contact->GetNext())
+                touching += contact->IsTouching();
+            EXPECT_EQ(touching, 0) << "still touching after its explosion";
+            bullet->cleanup(&own);
+        }
+    }
+}
+
 }  // namespace
