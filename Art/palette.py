@@ -77,6 +77,21 @@ CAVE_WATER_DEEP = (38, 70, 104)
 CAVE_WATER_LIGHT = (96, 160, 190)
 GLOW = (128, 236, 222)
 CAVE_ROCK = (170, 152, 178)
+
+# The mountain: an alpine meadow with snow drifts and a gravel track, under snow-capped cliffs; pines and crystals.
+ALPINE = (146, 180, 120)
+ALPINE_LIGHT = (164, 194, 130)
+SNOW_SHADE = (184, 198, 222)
+GRAVEL = (178, 170, 162)
+GRAVEL_SHADE = (146, 138, 136)
+ROCK = (140, 140, 158)
+ROCK_SHADE = (104, 104, 126)
+ROCK_LIGHT = (174, 174, 190)
+PINE = (62, 124, 100)
+PINE_DARK = (42, 90, 80)
+CRYSTAL = (150, 196, 255)
+CRYSTAL_VIOLET = (186, 156, 250)
+SLATE = (92, 104, 150)
 GLOW_PINK = (240, 150, 220)
 
 # Interface: carved wood, stone and parchment.

@@ -92,3 +92,17 @@ def cave(job):
     out.update(props(job, "cave.pov", {f"obs_map_4_rock_{k + 1}.png": (k, a) for k, a in enumerate(anchors)}))
     out.update(props(job, "cave.pov", {"fortress_map_4.png": (4, fortress_anchor("cave"))}))
     return out
+
+
+@subject.job(provides=["basemap_5.png", "fortress_map_5.png", "obs_map_5_tree.png",
+                       *names("obs_map_5_crystal_%d.png", range(1, 5)), "basemap_5_tree_left.png",
+                       "basemap_5_tree_right.png"],
+             sources=SHARED + ["mountain.py", "mountain.pov"], tools=["povray", "PIL", "numpy", "scipy"])
+def mountain(job):
+    out = {"basemap_5.png": local("mountain").paint((1000, 750))}
+    things = {"obs_map_5_tree.png": (0, (0.475, 0.05)), "basemap_5_tree_left.png": (5, (0, 0)),
+              "basemap_5_tree_right.png": (6, (1, 0)), "fortress_map_5.png": (7, fortress_anchor("mountain"))}
+    anchors = [(0.5, 0.25), (0.485, 0.2), (0.5125, 0.2), (0.5, 0.2)]
+    things.update({f"obs_map_5_crystal_{k + 1}.png": (k + 1, a) for k, a in enumerate(anchors)})
+    out.update(props(job, "mountain.pov", things))
+    return out
