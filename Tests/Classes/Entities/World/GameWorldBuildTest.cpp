@@ -222,6 +222,34 @@ TEST_F(GameWorldBuildTest, EquippedSpellsFillTheirSlotsAndUnownedOnesLeaveThemEm
     EXPECT_EQ(euis->getSkill(2)->getLevel(), 3);
 }
 
+TEST_F(GameWorldBuildTest, EveryGunAndAFullLoadoutBuildOnEveryMap) {
+    for (int m = 0; m < WORLDMAP_TYPE_COUNT; ++m) {
+        SCOPED_TRACE(m);
+        loadMap(WorldmapType(m));
+        PlayerState* state = PlayerState::getInstance();
+        for (int u = 0; u < UPGRADES_TYPE_COUNT; ++u) buy(UpgradesType(u), Upgrades::maxLevelOf(UpgradesType(u)));
+        for (int o = 0; o < ORB_TYPE_COUNT; ++o) state->addNewItem(Orb::createOrb(OrbType(o), Orb::MAX_LEVEL));
+        for (int s = 0; s < MAGIC_TYPE_COUNT; ++s) {
+            state->addNewItem(Magic::createMagic(MagicType(s), Magic::maxLevelOf(MagicType(s))));
+        }
+        for (int g = 0; g < GUN_TYPE_COUNT; ++g) {
+            SCOPED_TRACE(g);
+            state->addNewItem(Gun::createGun(GunType(g)));
+            state->setGunEquipped(GunType(g));
+            for (int slot = 0; slot < PlayerState::ORB_SLOTS; ++slot) state->setOrbEquipped(slot, g % 5 + slot);
+            for (int slot = 0; slot < Euis::SKILL_SLOTS; ++slot) state->setMagicEquipped(slot, (g + 4 * slot) % 11);
+
+            b2World own(b2Vec2(0, 0));
+            Ref<GameWorld> world = build(&own);
+            ASSERT_NE(world->getAsep()->getGun(), nullptr);
+            EXPECT_EQ(world->getAsep()->getGun()->getType(), g);
+            EXPECT_EQ(world->getAsep()->getGun()->getOrbs().size(), 3u);
+            for (int slot = 0; slot < Euis::SKILL_SLOTS; ++slot) EXPECT_NE(world->getEuis()->getSkill(slot), nullptr);
+            EXPECT_GT(world->getFortress()->getMaxHP(), 1000);
+        }
+    }
+}
+
 TEST_F(GameWorldBuildTest, AMapOutsideTheCampaignGivesTheEdgeAlone) {
     // Only reachable through a map value the calendar never gives.
     loadMap(WORLDMAP_TYPE_FOREST);
