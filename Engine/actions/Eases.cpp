@@ -12,9 +12,14 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 
-float exponentialIn(float t) { return t <= 0 ? 0 : t >= 1 ? 1 : std::pow(2.f, 10 * (t - 1)); }
-float exponentialOut(float t) { return t <= 0 ? 0 : t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t); }
-float exponentialInOut(float t) { return t < 0.5f ? exponentialIn(2 * t) / 2 : 0.5f + exponentialOut(2 * t - 1) / 2; }
+// The ease-in is offset down by a thousandth so that it starts from nearly nothing; it ends at 0.999, not 1,
+// which is what a fade-in of the music is tuned to.
+float exponentialIn(float t) { return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1)) - 0.001f; }
+float exponentialOut(float t) { return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t); }
+float exponentialInOut(float t) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+    return t < 0.5f ? std::pow(2.f, 10 * (2 * t - 1)) / 2 : 1 - std::pow(2.f, -10 * (2 * t - 1)) / 2;
+}
 
 float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
 float sineOut(float t) { return std::sin(t * kPi / 2); }

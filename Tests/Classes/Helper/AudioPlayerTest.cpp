@@ -50,10 +50,9 @@ TEST_F(AudioPlayerTest, AFadeInRisesFromSilenceOnAnExponentialEase) {
     player->fadePlayBGM("tune.mp3", true, 2.0f);
     EXPECT_FLOAT_EQ(port.musicVolume(), 0);
     run(1.0f);
-    EXPECT_NEAR(port.musicVolume(), std::pow(2.0f, -5.0f) - 0.001f, 2e-3);
+    EXPECT_NEAR(port.musicVolume(), 0.03025f, 1e-5f);  // 2^-5 less the ease's thousandth
     run(1.1f);
-    EXPECT_GE(port.musicVolume(), 0.999f);  // the ease ends within a thousandth of the music volume
-    EXPECT_LE(port.musicVolume(), 1.0f);
+    EXPECT_NEAR(port.musicVolume(), 0.999f, 1e-5f);  // the ease ends a thousandth short of the music volume
     EXPECT_TRUE(player->isBgmPlaying());
 }
 
