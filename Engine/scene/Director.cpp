@@ -169,6 +169,8 @@ void Director::drawScene() {
     Size design = getWinSize();
     renderer_->setPort(renderPort_);
     renderer_->beginFrame(design, renderPort_->outputSize());
+    // Every frame starts on black, so nothing of the last one shows where this one draws nothing.
+    renderPort_->clear({0, 0, 0, 255});
     Scene* shown = fade_ && fade_->showsLeavingScene() && leavingScene_ ? leavingScene_.get() : runningScene_.get();
     if (shown) {
         Ref<Scene> keep = shown;

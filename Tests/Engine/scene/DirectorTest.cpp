@@ -9,6 +9,7 @@
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/SoftwareRenderPort.h"
 
 namespace engine {
 namespace {
@@ -187,6 +188,19 @@ TEST_F(DirectorTest, TheFadeDrawsTheLeavingSceneThenTheEnteringOneUnderAColour) 
     vertices = 0;
     for (const auto& b : host.renderPort().batches()) vertices += b.vertexCount;
     EXPECT_EQ(vertices, oneQuad);  // the empty second scene and the overlay
+}
+
+TEST_F(DirectorTest, EachFrameStartsOnBlackSoTheLastOneLeavesNothingBehind) {
+    testing::SoftwareRenderPort screen(1136, 640);
+    director.setRenderPort(&screen);
+    Ref<LayerColor> red = LayerColor::create({255, 0, 0, 255});
+    first->addChild(red);
+    host.step();
+    EXPECT_EQ(screen.screenPixel(568, 320), Color4B(255, 0, 0, 255));
+    red->removeFromParent();
+    host.step();
+    EXPECT_EQ(screen.countScreenPixels({0, 0, 0, 255}), 1136 * 640);
+    director.setRenderPort(&host.renderPort());
 }
 
 TEST_F(DirectorTest, FramesRunWithoutARenderPort) {
