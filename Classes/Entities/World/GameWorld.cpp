@@ -4,6 +4,7 @@
 #include "Entities/Euis/Euis.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
+#include "Entities/Monster/Monster.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Entities/World/Obstacle.h"
 
@@ -22,6 +23,8 @@ void GameWorld::setFortress(Ref<Fortress> fortress) { fortress_ = std::move(fort
 void GameWorld::setAsep(Ref<Asep> asep) { asep_ = std::move(asep); }
 
 void GameWorld::setEuis(Ref<Euis> euis) { euis_ = std::move(euis); }
+
+void GameWorld::setMonsters(std::vector<Ref<Monster>> monsters) { monsters_ = std::move(monsters); }
 
 void GameWorld::setBullets(std::vector<Ref<Bullet>> bullets) { bullets_ = std::move(bullets); }
 

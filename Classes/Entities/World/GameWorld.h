@@ -11,6 +11,7 @@ class Bullet;
 class Euis;
 class Fortress;
 class GameWorldSprite;
+class Monster;
 class Obstacle;
 class PlayerState;
 
@@ -73,6 +74,11 @@ public:
     void setAsep(engine::Ref<Asep> asep);
     Euis* getEuis() const { return euis_.get(); }
     void setEuis(engine::Ref<Euis> euis);
+    /// The monsters in play, the dying ones and the boss included; the spawner appends them, and the end-of-frame
+    /// removal takes dead ones out.
+    std::vector<engine::Ref<Monster>>& getMonsters() { return monsters_; }
+    const std::vector<engine::Ref<Monster>>& getMonsters() const { return monsters_; }
+    void setMonsters(std::vector<engine::Ref<Monster>> monsters);
     /// The bullets in flight; whoever fires one appends it, and the end-of-frame removal takes spent ones out.
     std::vector<engine::Ref<Bullet>>& getBullets() { return bullets_; }
     const std::vector<engine::Ref<Bullet>>& getBullets() const { return bullets_; }
@@ -112,6 +118,7 @@ private:
     engine::Ref<Fortress> fortress_;
     engine::Ref<Asep> asep_;
     engine::Ref<Euis> euis_;
+    std::vector<engine::Ref<Monster>> monsters_;
     std::vector<engine::Ref<Bullet>> bullets_;
     engine::Ref<GameWorldSprite> sprite_;
     std::vector<engine::Ref<Obstacle>> obstacles_;

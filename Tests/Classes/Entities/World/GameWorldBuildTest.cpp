@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "Entities/Bullet/Bullet.h"
+#include "Entities/Bullet/BulletSprite.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Euis/EuisSprite.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Fortress/FortressSprite.h"
 #include "Entities/Hero/Asep.h"
+#include "Entities/Hero/AsepSprite.h"
 #include "Entities/Items/Gun.h"
 #include "Entities/Items/Magic.h"
 #include "Entities/Items/Orb.h"
 #include "Entities/Items/Upgrades.h"
+#include "Entities/Monster/Monster.h"
+#include "Entities/Monster/MonsterSprite.h"
 #include "Entities/World/GameWorld.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Entities/World/Obstacle.h"
@@ -248,6 +253,51 @@ TEST_F(GameWorldBuildTest, EveryGunAndAFullLoadoutBuildOnEveryMap) {
             EXPECT_GT(world->getFortress()->getMaxHP(), 1000);
         }
     }
+}
+
+TEST_F(GameWorldBuildTest, ADayOnStageLetsEveryActorGoWithTheWorld) {
+    loadMap(WORLDMAP_TYPE_CAVE);
+    std::vector<std::shared_ptr<bool>> alive;
+    {
+        Ref<GameWorld> world = build(&physics);
+        // The day as the battle view shows it, with a monster walking and a bullet in flight.
+        Ref<engine::Node> layer = engine::Node::create();
+        layer->addChild(world->getSprite());
+        for (const Ref<Obstacle>& obstacle : world->getObstacles()) layer->addChild(obstacle->getSprite());
+        layer->addChild(world->getFortress()->getSprite());
+        layer->addChild(world->getEuis()->getSprite());
+        world->getFortress()->getSprite()->attachEuisSprite(world->getEuis()->getSprite());
+        layer->addChild(world->getAsep()->getSprite());
+        Ref<Monster> monster = Monster::create(MONSTER_TYPE_ROCKY, 4, &physics, {3, 3});
+        ASSERT_NE(monster, nullptr);
+        world->getMonsters().push_back(monster);
+        layer->addChild(monster->getSprite());
+        Ref<Bullet> bullet = Bullet::create(BULLET_TYPE_GUN1);
+        bullet->createBody(&physics, {5, 5});
+        world->getBullets().push_back(bullet);
+        layer->addChild(bullet->getSprite());
+        scene->addChild(layer);
+        world->getFortress()->getSprite()->prepareShield();
+        world->getFortress()->addBuff(BuffGuard::create(2));
+        world->getEuis()->getSprite()->animateCast(false);
+        for (int frame = 0; frame < 90; ++frame) {
+            world->getFortress()->update(1 / 60.f);
+            world->getEuis()->update(1 / 60.f);
+            world->getAsep()->update(1 / 60.f);
+            monster->update(1 / 60.f);
+            host.step();
+        }
+        world->getFortress()->getSprite()->destroy();
+        host.run(0.6f);
+
+        for (const engine::RefCounted* actor : std::initializer_list<const engine::RefCounted*>{
+                 world.get(), world->getFortress(), world->getAsep(), world->getEuis(), world->getSprite(),
+                 monster.get(), bullet.get(), world->getObstacles().front().get()}) {
+            alive.push_back(actor->liveness());
+        }
+        layer->removeFromParent();
+    }
+    for (size_t i = 0; i < alive.size(); ++i) EXPECT_FALSE(*alive[i]) << "actor " << i << " outlived the world";
 }
 
 TEST_F(GameWorldBuildTest, AMapOutsideTheCampaignGivesTheEdgeAlone) {

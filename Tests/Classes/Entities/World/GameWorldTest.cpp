@@ -19,9 +19,11 @@ namespace {
 TEST(GameWorldModelTest, StartsEmptyAndKeepsTheDaysLongestCombo) {
     Ref<GameWorld> world = GameWorld::create();
     EXPECT_EQ(world->getFortress(), nullptr);
+    EXPECT_EQ(world->getAsep(), nullptr);
     EXPECT_EQ(world->getEuis(), nullptr);
     EXPECT_EQ(world->getSprite(), nullptr);
     EXPECT_TRUE(world->getObstacles().empty());
+    EXPECT_TRUE(world->getMonsters().empty());
     EXPECT_TRUE(world->getBullets().empty());
     EXPECT_EQ(world->getGemRequiredToRestoreMana(), 1);
     EXPECT_EQ(world->getMonsterKilled() + world->getCoinCollected() + world->getGemCollected(), 0);
