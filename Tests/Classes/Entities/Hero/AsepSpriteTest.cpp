@@ -4,6 +4,7 @@
 
 #include "Engine/graphics/SpriteFrame.h"
 #include "Entities/Buff/Buff.h"
+#include "Entities/Bullet/Bullet.h"
 #include "Preferences/ResourceList.h"
 #include "Tests/Classes/Entities/Hero/HeroFixture.h"
 
@@ -54,6 +55,17 @@ TEST_F(AsepSpriteTest, TheGunIsHeldInFrontOrBehindAndTheSparkSitsOnItsMuzzle) {
         EXPECT_EQ(view()->getGunSprite()->getSpriteFrame(),
                   list->gunAnimation(GUN_TYPE_1, c.direction)->getFrames()[0].get());
     }
+}
+
+TEST_F(AsepSpriteTest, AShotFlashesTheMuzzleSparkWhichThenVanishes) {
+    engine::Animation* spark = assets.list()->gunSparkAnimation(GUN_TYPE_1);
+    ASSERT_NE(spark, nullptr);
+    for (const engine::Ref<Bullet>& bullet : hero->shoot(&world)) bullet->cleanup(&world);
+    play(0.02f);
+    EXPECT_EQ(view()->getSparkSprite()->getSpriteFrame(), spark->getFrames()[0].get());
+    play(spark->getDuration());
+    const engine::SpriteFrame* after = view()->getSparkSprite()->getSpriteFrame();
+    EXPECT_TRUE(!after || after->getRect().size.width == 0);
 }
 
 TEST_F(AsepSpriteTest, StandingStillHisLegsRestWhileTorsoAndGunCycleSlowly) {
