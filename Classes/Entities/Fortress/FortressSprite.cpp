@@ -141,8 +141,6 @@ void FortressSprite::updateStatus() {
 }
 
 void FortressSprite::guard() {
-    // A blink-out still running from the last guard would blank this one when it ends.
-    guardEffect_->stopActionByTag(TAG_UNGUARD);
     guardEffect_->setVisible(true);
     float pause = 0.1f + 0.1f * (2 * Helper::random_between(0, 1) - 1);
     guardEffect_->runAction(tagged(

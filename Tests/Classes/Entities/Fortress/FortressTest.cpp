@@ -19,9 +19,13 @@ protected:
         fortress = Fortress::create(&physics, {20, 20});
         ASSERT_NE(fortress, nullptr);
     }
-    /// Runs the fortress's own step for some seconds, as the battle control does each frame.
+    /// Runs the fortress's own step for some seconds, as the battle control does each frame, and the stage's
+    /// frames with it.
     void tick(float seconds, float dt = 1 / 60.f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) fortress->update(dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt) {
+            fortress->update(dt);
+            host.step(dt);
+        }
     }
     engine::Sprite* crackFrame() const { return fortress->getSprite()->getCrack(); }
 
@@ -54,8 +58,9 @@ TEST_F(FortressTest, RegeneratesEverySecondUpToItsCapAlsoAtZero) {
 }
 
 TEST_F(FortressTest, AGuardCancelsDamageAndIsOnlyLengthenedByASecondOne) {
-    fortress->addBuff(BuffGuard::create(3));
     FortressSprite* view = fortress->getSprite();
+    scene->addChild(view);
+    fortress->addBuff(BuffGuard::create(3));
     EXPECT_NE(view->getGuardEffect()->getActionByTag(FortressSprite::TAG_GUARD), nullptr);
     engine::Action* effect = view->getGuardEffect()->getActionByTag(FortressSprite::TAG_GUARD);
 
@@ -69,11 +74,17 @@ TEST_F(FortressTest, AGuardCancelsDamageAndIsOnlyLengthenedByASecondOne) {
     EXPECT_FLOAT_EQ(fortress->getBuffs().items()[0]->getDuration(), 5);
     EXPECT_EQ(view->getGuardEffect()->getActionByTag(FortressSprite::TAG_GUARD), effect);
 
-    // The last second blinks the guard out, once; then it is gone and damage counts again.
-    tick(4.1f);
+    // No pulse of the dome's light while the guard shows.
+    tick(2.6f);
+    EXPECT_EQ(view->getShieldLight()->getNumberOfRunningActions(), 0u);
+
+    // The last second blinks the guard out, once, though the fortress asks every frame; then it is gone and
+    // damage counts again.
+    tick(1.5f);
     EXPECT_NE(view->getGuardEffect()->getActionByTag(FortressSprite::TAG_UNGUARD), nullptr);
-    tick(1.0f);
+    tick(1.05f);
     EXPECT_TRUE(fortress->getBuffs().empty());
+    EXPECT_EQ(view->getGuardEffect()->getActionByTag(FortressSprite::TAG_GUARD), nullptr);
     fortress->applyDamage(300);
     EXPECT_EQ(fortress->getHp(), 700);
 }
