@@ -12,7 +12,9 @@ FRAMES = [
     *states("main_menu_settings_button", PRESSED, (40, 40)),
     *states("main_menu_about_button", PRESSED, (40, 40)),
     *states("main_menu_more_games_button", PRESSED, (40, 40)),
-    *frame("main_menu_background_2_orb.png", (64, 64)),
+    # The orb lies on the middle layer at its lower-left corner, so its frame is the layer's size with the orb
+    # drawn at (175, 145) from the layer's lower left; the bake trims it to the orb.
+    *frame("main_menu_background_2_orb.png", (568, 384)),
     *states("main_menu_game_center_button", PRESSED, (32, 32)),
     *states("main_menu_rate_me_button", PRESSED, (32, 32)),
 ]

@@ -50,21 +50,10 @@ ORBS = {
     "pullback": (palette.VOID, "magnet"),
     "magical": (palette.ARCANE, "sparkle"),
 }
-# Gun -> the parts of symbols.gun. Kind-1 guns (2, 4, ..., 10) glow; the special one is gold.
-GUNS = {
-    "1": dict(body=palette.IRON, barrel=0.2),
-    "2": dict(body=palette.DOME_DEEP, barrel=0.15, muzzle="bulb", cells=palette.ICE),
-    "3": dict(body=palette.BRASS, barrel=0.45, magazine="drum", trim=palette.PAPER),
-    "4": dict(body=palette.TROLL_BLUE, barrel=0.3, magazine="box", cells=palette.ICE),
-    "5": dict(body=palette.WOOD_DARK, barrel=0.5, barrels=2, stock="wood"),
-    "6": dict(body=palette.JELLY_GREEN, barrel=0.5, stock="iron", scope=True, cells=palette.HEAL),
-    "7": dict(body=palette.SLATE, barrel=0.45, stock="wood", magazine="box"),
-    "8": dict(body=palette.ARCANE, barrel=0.35, muzzle="bulb", cells=palette.LIGHTNING, stock="iron"),
-    "9": dict(body=palette.WOOD, barrel=0.35, stock="wood", muzzle="bell"),
-    "10": dict(body=palette.SCARF_RED, barrel=0.4, barrels=3, magazine="drum", cells=palette.FIRE),
-    "special": dict(body=palette.GOLD, barrel=0.55, stock="wood", scope=True, muzzle="bulb", cells=palette.ARCANE,
-                    trim=palette.PAPER),
-}
+# Gun icon -> (family, version) of the guns' own model, as the battle draws them: odd guns are the dawn
+# blaster, even ones the ember cannon, in five versions each, and the special gun the starlance.
+GUNS = {**{str(n): ((n - 1) % 2, (n + 1) // 2) for n in range(1, 11)}, "special": (2, 3)}
+GUN_SOURCES = SOURCES + ["../../battle/guns/gun.pov", "../../battle/figure"]
 
 
 def wood_plate(d, inner=palette.PARCHMENT):
@@ -140,18 +129,13 @@ def icon(plate, draw, size_px, scale=16.5):
     return d.render(size_px)
 
 
-@subject.job(provides=list(UPGRADES) + [f"icon_gun_{k}.png" for k in GUNS] + [f"icon_orb_{o}.png" for o in ORBS] + ["icon_locked.png"],
+@subject.job(provides=list(UPGRADES) + [f"icon_orb_{o}.png" for o in ORBS] + ["icon_locked.png"],
              sources=SOURCES, tools=["rsvg-convert", "PIL", "numpy"])
 def items(job):
     from interface.kit import Drawing
     from interface.kit import symbols as s
 
     out = {name: icon(wood_plate, picture(kind), job.pixels(name)) for name, kind in UPGRADES.items()}
-    for key, parts in GUNS.items():
-        name = f"icon_gun_{key}.png"
-        out[name] = icon(lambda d: wood_plate(d, palette.PARCHMENT_DARK),
-                         lambda d, p=parts: d.unit(0, 0.05, 1.0, lambda d: s.gun(d, **p), rotate=-18),
-                         job.pixels(name), scale=19)
     for orb, (colour, inside) in ORBS.items():
         name = f"icon_orb_{orb}.png"
         out[name] = icon(lambda d, c=colour: orb_plate(d, c), picture(inside), job.pixels(name), scale=10)
@@ -183,4 +167,37 @@ def spells(job):
     d.rect(5.5, 5.5, 39, 39, palette.SLATE_DEEP, ink=1.4, rx=6)
     d.line("M8,4 L14,4 M36,46 L42,46 M4,30 L4,36", palette.STONE_LIGHT, 1.0)
     out["icon_magic_unused.png"] = grey(d.render(job.pixels("icon_magic_unused.png")), 0.8)
+    return out
+
+
+@subject.job(provides=[f"icon_gun_{k}.png" for k in GUNS], sources=GUN_SOURCES,
+             tools=["povray", "rsvg-convert", "PIL", "numpy"])
+def guns(job):
+    """The guns as they lie on the ground in the battle, from their model, turned across a parchment plate."""
+    from PIL import Image
+
+    from battle.figure import figure, grip
+    from interface.kit import Drawing
+
+    out = {}
+    for key, (family, version) in GUNS.items():
+        name = f"icon_gun_{key}.png"
+        size = job.pixels(name)
+        declares = {**grip.declares(0), "Part": 1, "Frame": 0, "Family": family, "Version": version, "Zoom": 2.4}
+        gun = figure.draw(job, "../../battle/guns/gun.pov", (240, 240), declares, (60, 50))
+        gun = gun.crop(gun.getbbox())
+        k = min(84 / gun.width, 76 / gun.height)
+        gun = gun.resize((max(1, round(gun.width * k)), max(1, round(gun.height * k))), Image.LANCZOS)
+        d = Drawing(SIZE, SIZE)
+        wood_plate(d, palette.PARCHMENT_DARK)
+        plate = d.render(size)
+        plate.alpha_composite(gun, ((size[0] - gun.width) // 2, (size[1] - gun.height) // 2 - 4))
+        # The version as pips along the plate's foot, so that the five of a family tell apart.
+        d = Drawing(SIZE, SIZE)
+        pips = 5 if family == 2 else version
+        for i in range(pips):
+            d.circle(25 + (i - (pips - 1) / 2) * 5.2, 41, 1.9, palette.ARCANE if family == 2 else palette.GOLD,
+                     ink=0.9)
+        plate.alpha_composite(d.render(size))
+        out[name] = plate
     return out
