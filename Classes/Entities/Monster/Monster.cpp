@@ -82,12 +82,15 @@ void Monster::animateAttack(engine::Ref<engine::ActionInstant> hit) {
 void Monster::animateDie(engine::Ref<engine::ActionInstant> done) {
     ignored_ = true;
     disableCollision();
+    // The dead tick no buffs, so a freeze would never give its hold back.
+    releaseBody(BodyHold::Freeze);
     sprite_->animateDie(std::move(done));
 }
 
 void Monster::animateSucked(engine::Ref<engine::ActionInstant> done) {
     ignored_ = true;
     disableCollision();
+    releaseBody(BodyHold::Freeze);
     sprite_->animateSucked(std::move(done));
 }
 

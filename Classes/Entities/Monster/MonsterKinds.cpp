@@ -77,6 +77,7 @@ bool Monster6::initWithLevel(int level, b2World* world, engine::Vec2 position) {
 
 void Monster6::animateSuicide(engine::Ref<engine::ActionInstant> blast, engine::Ref<engine::ActionInstant> removal) {
     auto* view = static_cast<Monster6Sprite*>(getSprite());
+    releaseBody(BodyHold::Freeze);
     view->animateSuicide(engine::call([this, view, blast, removal] {
         disableCollision();
         view->runAction(blast);

@@ -229,7 +229,13 @@ TEST_F(MonsterTest, ACyclopsFiresFiveShotsApartTurningAfterItsTarget) {
 TEST_F(MonsterTest, DeathAndTheBlackHoleTakeTheMonsterOutOfPlayAndRunTheirEnd) {
     Monster* dying = spawn(MONSTER_TYPE_JELLYPO, 1, {5, 5});
     Monster* sucked = spawn(MONSTER_TYPE_ROCKY, 1, {9, 5});
+    auto* bomber = spawn<Monster6>(MONSTER_TYPE_BOXIE, 1, {13, 5});
+    const float masses[] = {massOf(dying), massOf(sucked), massOf(bomber)};
     int ends = 0;
+    // Frozen when they go: the dead tick no buffs, so their ends give the freeze's hold back.
+    for (Monster* m : {dying, sucked, static_cast<Monster*>(bomber)}) m->addBuff(BuffFreeze::create(5));
+    bomber->suicide();
+    bomber->animateSuicide(engine::call([] {}), engine::call([] {}));
     dying->applyDamage(1000);
     dying->animateDie(counting(ends));
     sucked->animateSucked(counting(ends));
@@ -237,6 +243,9 @@ TEST_F(MonsterTest, DeathAndTheBlackHoleTakeTheMonsterOutOfPlayAndRunTheirEnd) {
         EXPECT_TRUE(m->getIgnored());
         EXPECT_EQ(m->getPhysicBody()->GetFixtureList()->GetFilterData().maskBits, 0);
     }
+    EXPECT_FLOAT_EQ(massOf(dying), masses[0]);
+    EXPECT_FLOAT_EQ(massOf(sucked), masses[1]);
+    EXPECT_FLOAT_EQ(massOf(bomber), masses[2]);
     tick();
     EXPECT_EQ(ends, 1) << "the death's end runs at once";
     run(0.3f);
