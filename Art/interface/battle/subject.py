@@ -9,32 +9,11 @@ the lettering of the pictures is our round display face, outlined in ink.
 from bakery import Subject
 
 import palette
+from interface.kit import panels as kit_panels
 
 subject = Subject(__file__)
 SOURCES = [".", "../kit", "../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py",
            "../../fonts/sigilbook"]
-
-
-def board(d, x, y, w, h, rim=7.0, inner=palette.SLATE_DEEP, radius=12):
-    """A carved wooden frame round a dark board: the body of every panel."""
-    from interface.kit import shade
-
-    d.rect(x, y, w, h, palette.WOOD, ink=2.5, rx=radius)
-    d.rect(x + 3, y + 3, w - 6, h - 6, "none", ink=0, rx=radius - 2)
-    d.line(f"M{x + radius},{y + 3.5} L{x + w - radius},{y + 3.5}", palette.WOOD_LIGHT, 1.6)
-    d.line(f"M{x + radius},{y + h - 3} L{x + w - radius},{y + h - 3}", palette.WOOD_DARK, 1.6)
-    for i in range(4):
-        gy = y + rim / 2 + (h - rim) * (0.2 + 0.2 * i)
-        d.line(f"M{x + 2},{gy:.1f} C{x + 4},{gy + 3:.1f} {x + 4},{gy + 6:.1f} {x + 2},{gy + 9:.1f}",
-               palette.WOOD_DARK, 0.8, 0.7)
-        d.line(f"M{x + w - 2},{gy:.1f} C{x + w - 4},{gy + 3:.1f} {x + w - 4},{gy + 6:.1f} {x + w - 2},{gy + 9:.1f}",
-               palette.WOOD_DARK, 0.8, 0.7)
-    d.rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim,
-           d.linear([(0, inner, 1), (1, shade(inner), 1)]), ink=1.8, rx=max(2, radius - rim))
-    # Brass studs in the corners.
-    for cx, cy in ((x + rim / 2 + 1, y + rim / 2 + 1), (x + w - rim / 2 - 1, y + rim / 2 + 1),
-                   (x + rim / 2 + 1, y + h - rim / 2 - 1), (x + w - rim / 2 - 1, y + h - rim / 2 - 1)):
-        d.circle(cx, cy, 2.6, palette.BRASS, ink=1.0)
 
 
 def round_button(size, colour, draw, pressed=False):
@@ -113,7 +92,7 @@ def panel(size, w, h, strip=None):
     from interface.kit import Drawing
 
     d = Drawing(w, h)
-    board(d, 1.5, 1.5, w - 3, h - 3)
+    kit_panels.board(d, 1.5, 1.5, w - 3, h - 3)
     if strip:
         y, sh = strip
         d.rect(w * 0.2, y, w * 0.6, sh, palette.WOOD_DARK, ink=1.6, rx=sh / 2)
@@ -189,7 +168,7 @@ def banners(job):
     for name in GLOBAL:
         w, h = job.size(name)
         d = Drawing(w, h)
-        board(d, 1, 1, w - 2, h - 2, rim=4, inner=palette.VELVET, radius=8)
+        kit_panels.board(d, 1, 1, w - 2, h - 2, rim=4, inner=palette.VELVET, radius=8)
         d.unit(20, h / 2, 12, lambda d: d.path("M0,-1 L0.7,-0.35 L0,1 L-0.7,-0.35Z", palette.ICE))
         picture = d.render(job.pixels(name))
         word = letters.fit(letters.lettering(job.tmp, "Free Crystals", 34, top=palette.PAPER, bottom=palette.GOLD,
@@ -197,7 +176,7 @@ def banners(job):
         out[name] = letters.place(picture, word, (188, 40))
     w, h = job.size("rate_me_banner.png")
     d = Drawing(w, h)
-    board(d, 1, 1, w - 2, h - 2, rim=4, inner=palette.SLATE_DEEP, radius=8)
+    kit_panels.board(d, 1, 1, w - 2, h - 2, rim=4, inner=palette.SLATE_DEEP, radius=8)
     for i, x in enumerate((24, 40, 56, 72, 88)):
         d.unit(x, 26, 6.5, lambda d: d.path(s.star_points(5, 1, 0.45), palette.GOLD))
     picture = d.render(job.pixels("rate_me_banner.png"))
@@ -217,7 +196,7 @@ def cutscene(job):
     out = {}
     # The speech panel fills the lower 72 points, dark so that the white speech reads; the avatar stands left.
     d = Drawing(320, 100)
-    board(d, 1.5, 29, 317, 69.5, rim=5, inner=palette.SLATE_DEEP, radius=10)
+    kit_panels.board(d, 1.5, 29, 317, 69.5, rim=5, inner=palette.SLATE_DEEP, radius=10)
     d.path("M60,29 L80,29 L70,20Z", palette.WOOD, ink=0)
     out["in_game_chatbox.png"] = d.render(p("in_game_chatbox.png"))
     for name, text, colour in (("joystick_movement_sign.png", "Move", palette.HERO_BLUE),
