@@ -6,7 +6,7 @@
 #macro Spike(R, Hgt)
   union { cone { 0, R, y * Hgt, R * 0.12 } sphere { y * Hgt, R * 0.12 } }
 #end
-#macro Crystal(R, Hgt, C)
+#macro Shard(R, Hgt, C)
   union {
     intersection {
       prism { 0, Hgt, 7, <R, 0>, <R * 0.5, R * 0.87>, <-R * 0.5, R * 0.87>, <-R, 0>, <-R * 0.5, -R * 0.87>,
@@ -17,7 +17,7 @@
   }
 #end
 
-#macro Rock(Kind)
+#macro Formation(Kind)
   union {
   #switch (Kind)
     #case (0)
@@ -33,8 +33,8 @@
       union {
         sphere { <0, 14, 0>, 18 scale <1.1, 1, 1> Toon(CaveRock) }
         sphere { <-9, 8, -7>, 10 Toon(CaveRock) }
-        object { Crystal(5, 22, Glow) rotate z * -18 translate <6, 18, -12> }
-        object { Crystal(3.6, 15, Glow) rotate z * 26 translate <-2, 20, -14> }
+        object { Shard(5, 22, Glow) rotate z * -18 translate <6, 18, -12> }
+        object { Shard(3.6, 15, Glow) rotate z * 26 translate <-2, 20, -14> }
       }
     #break
     #case (2)
@@ -43,7 +43,7 @@
         sphere { <18, 14, 0>, 1 scale <22, 7, 16> Toon(CaveRock) }
         object { Spike(11, 52) translate <-4, 0, 0> Toon(CaveRock) }
         object { Spike(6, 26) translate <-16, 0, -6> Toon(CaveRock) }
-        object { Crystal(3.6, 14, GlowPink) rotate z * -20 translate <28, 18, -8> }
+        object { Shard(3.6, 14, GlowPink) rotate z * -20 translate <28, 18, -8> }
         translate x * -12
       }
     #break
@@ -70,9 +70,9 @@
     #end
     // Six crystals round it, leaning out, and a tall one behind.
     #for (K, 0, 5)
-      object { Crystal(6, 34 + mod(K, 2) * 12, Glow) rotate z * -14 translate x * 44 rotate y * (K * 60 + 30) }
+      object { Shard(6, 34 + mod(K, 2) * 12, Glow) rotate z * -14 translate x * 44 rotate y * (K * 60 + 30) }
     #end
-    object { Crystal(10, 74, Glow) translate z * 24 }
+    object { Shard(10, 74, Glow) translate z * 24 }
     // The plinth and the orb over it in a cradle of stone.
     cylinder { y * 18, y * 44, 13 Toon(CaveWall) }
     cone { y * 44, 13, y * 52, 20 Toon(CaveRock) }
@@ -91,5 +91,5 @@
 
 #switch (Thing)
   #case (4) object { Shrine() } #break
-  #else object { Rock(Thing) }
+  #else object { Formation(Thing) }
 #end
