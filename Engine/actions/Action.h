@@ -144,6 +144,7 @@ Ref<ActionInterval> animate(Animation* animation);
 Ref<Action> follow(Node* followed, Rect bounds = {});
 
 // ---- Eases ------------------------------------------------------------------------------------------------------
+/// Slow start, fast end: 2^(10(t - 1)) - 0.001, so it ends at 0.999 of the way, not at the end itself.
 Ref<ActionInterval> easeExponentialIn(IntervalAction action);
 Ref<ActionInterval> easeExponentialOut(IntervalAction action);
 Ref<ActionInterval> easeExponentialInOut(IntervalAction action);
