@@ -106,6 +106,33 @@ IRON = (124, 128, 146)
 BRASS = (216, 164, 76)
 VELVET = (92, 48, 92)
 
+# The title scene: a dawn sky over far mountains and the shrine's hill.
+DAWN_SKY = (58, 64, 140)
+DAWN_PINK = (236, 140, 150)
+DAWN_GOLD = (255, 214, 140)
+DAWN_MOUNTAIN = (122, 98, 150)
+DAWN_HILL = (110, 150, 120)
+
+# The shop's places: the training yard, the library, the forge, the rune sanctum and the crystal vault.
+YARD_SKY = (120, 190, 240)
+YARD_SKY_LOW = (210, 236, 246)
+LIBRARY_NIGHT = (46, 70, 110)
+LIBRARY_NIGHT_LOW = (90, 120, 150)
+LIBRARY_WALL = (126, 140, 132)
+LIBRARY_RUG = (92, 120, 96)
+FORGE_SOOT = (70, 44, 40)
+FORGE_GLOW = (150, 80, 56)
+FORGE_BRICK = (150, 84, 64)
+FORGE_FLOOR = (110, 96, 90)
+SANCTUM_DUSK = (60, 46, 96)
+SANCTUM_DUSK_LOW = (120, 96, 160)
+SANCTUM_WALL = (150, 138, 170)
+SANCTUM_FLOOR = (110, 100, 130)
+VAULT_NIGHT = (14, 18, 46)
+VAULT_NIGHT_LOW = (40, 52, 96)
+VAULT_ROCK = (52, 60, 104)
+VAULT_FLOOR = (44, 48, 84)
+
 # Actors.
 SKIN = (255, 204, 163)
 HAIR = (128, 66, 36)

@@ -4,7 +4,7 @@ from bakery.catalogue import frame, states
 BUY = ["", "_selected", "_disabled"]
 
 
-def page(word, icon_box, information_box, decoration=(200, 150), equip_button=False, equip_box=False,
+def page(word, icon_box, information_box, decoration=(720, 384), equip_button=False, equip_box=False,
          placeholder=False):
     """The frames of one page; the sizes that differ between pages are in points."""
     stem = f"upgrade_{word}"

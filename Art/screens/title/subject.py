@@ -17,11 +17,8 @@ CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle
 HERO_FEET = (452, 326)  # where the hero stands on layer 3, points from its top left
 HERO_ZOOM = 2.5
 FONT = ["../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
-SKY_TOP = (58, 64, 140)
-SKY_MID = (236, 140, 150)
-SKY_LOW = (255, 214, 140)
-FAR = (122, 98, 150)
-NEAR_HILL = (110, 150, 120)
+SKY_TOP, SKY_MID, SKY_LOW = palette.DAWN_SKY, palette.DAWN_PINK, palette.DAWN_GOLD
+FAR, NEAR_HILL = palette.DAWN_MOUNTAIN, palette.DAWN_HILL
 ORB = (175, 384 - 145)  # the orb's centre on layer 2, points from its top left
 
 
