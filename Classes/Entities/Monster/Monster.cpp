@@ -95,6 +95,8 @@ void Monster::animateSucked(engine::Ref<engine::ActionInstant> done) {
 }
 
 void Monster::cleanup(b2World* world) {
+    // A monster queued twice for removal goes once.
+    if (!getPhysicBody()) return;
     world->DestroyBody(getPhysicBody());
     setPhysicBody(nullptr);
     holds_ = 0;

@@ -109,7 +109,8 @@ public:
     void animateDie(engine::Ref<engine::ActionInstant> done);
     /// Out of play and touching nothing; the view shrinks into the black hole, then runs done.
     void animateSucked(engine::Ref<engine::ActionInstant> done);
-    /// Takes the body out of the world and the view off its layer. Only at the end of a frame.
+    /// Takes the body out of the world and the view off its layer, once; a second call does nothing. Only at the
+    /// end of a frame.
     void cleanup(b2World* world);
 
     /// Holds the body still for a reason: at rest and heavy, unless another reason already holds it.

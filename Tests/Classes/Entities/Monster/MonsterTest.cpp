@@ -44,6 +44,7 @@ TEST_F(MonsterTest, EveryKindAtEveryLevelIsBuiltFromItsRowAndLeavesNothingBehind
     run(0.5f);
     for (const engine::Ref<Monster>& m : monsters) m->cleanup(&world);
     EXPECT_EQ(world.GetBodyCount(), 0);
+    monsters[0]->cleanup(&world);  // queued twice: it goes once
     // The views leave the layer with their shadows and signs once the monsters go.
     monsters.clear();
     EXPECT_EQ(layer->getChildrenCount(), 0u);
