@@ -1,0 +1,140 @@
+"""The opening story's puppets and stage, and the three speakers' portraits for the speech box.
+
+The stage is a storybook valley at dusk, dark enough that the light captions read over it. The hero and the
+monster come from their battle models; the mage and the boss are drawn here in the same flat tones.
+"""
+
+from bakery import Subject
+
+import palette
+from interface.kit import cast
+
+subject = Subject(__file__)
+SOURCES = [".", "../../interface/kit", "../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py",
+           "../../fonts/sigilbook"] + cast.SOURCES
+RIGHT = 14  # the hero's drawing direction that faces right and a little towards the viewer
+
+
+def mage(d, facing=1):
+    """Euis as a child, in a box from -1 to 1, feet at y = 1: violet cloak and hat, a staff with a small orb."""
+    k = facing
+    d.line(f"M{0.55 * k},-0.35 L{0.5 * k},0.98", palette.WOOD, 0.08)
+    d.circle(0.55 * k, -0.42, 0.1, palette.GOLD)
+    d.path("M-0.2,0.98 L-0.2,0.78 L0.02,0.78 L0.02,0.98Z M0.08,0.98 L0.08,0.78 L0.3,0.78 L0.3,0.98Z", palette.WOOD_DARK)
+    d.path("M-0.45,0.82 C-0.42,0.2 -0.3,-0.1 0,-0.12 C0.3,-0.1 0.42,0.2 0.45,0.82Z", palette.VELVET)
+    d.path("M-0.12,-0.1 L0.12,-0.1 L0.05,0.5 L-0.05,0.5Z", palette.GOLD, ink=1.0)
+    d.ellipse(0, -0.38, 0.3, 0.3, palette.SKIN)
+    d.path(f"M{-0.3 * k},-0.42 C{-0.36 * k},-0.1 {-0.3 * k},0.05 {-0.18 * k},0.1 L{-0.2 * k},-0.3Z", palette.HAIR)
+    d.circle(0.1 * k, -0.38, 0.07, palette.INK, ink=0)
+    d.circle(0.24 * k, -0.38, 0.06, palette.INK, ink=0)
+    d.circle(0.08 * k, -0.4, 0.025, palette.PAPER, ink=0)
+    d.ellipse(0.2 * k, -0.27, 0.06, 0.03, palette.BLUSH, ink=0)
+    d.path("M-0.42,-0.52 L0.42,-0.52 C0.3,-0.62 0.1,-0.7 0.05,-0.98 C-0.05,-0.75 -0.3,-0.62 -0.42,-0.52Z",
+           palette.ARCANE)
+    d.rect(-0.32, -0.6, 0.64, 0.09, palette.GOLD, rx=0.03)
+    d.circle(0.62 * k, 0.25, 0.09, palette.SKIN)
+
+
+def reaper(d):
+    """The boss, a pumpkin-headed reaper, in a box from -1 to 1."""
+    d.path("M-0.7,1 C-0.65,0.3 -0.5,-0.05 0,-0.1 C0.5,-0.05 0.65,0.3 0.7,1Z", palette.REAPER_CLOAK)
+    d.line("M0.65,-0.9 L0.6,1", palette.WOOD_DARK, 0.09)
+    d.path("M0.65,-0.9 C0.2,-1.0 -0.2,-0.85 -0.35,-0.6 C-0.05,-0.75 0.3,-0.78 0.62,-0.72Z", palette.STONE_LIGHT)
+    d.ellipse(0, -0.42, 0.42, 0.36, palette.PUMPKIN)
+    d.line("M-0.15,-0.75 C-0.18,-0.5 -0.18,-0.3 -0.15,-0.08 M0.15,-0.75 C0.18,-0.5 0.18,-0.3 0.15,-0.08",
+           palette.INK, 0.03, 0.5)
+    d.rect(-0.05, -0.86, 0.1, 0.14, palette.LEAF_DARK, rx=0.03)
+    d.path("M-0.26,-0.52 L-0.1,-0.52 L-0.18,-0.38Z M0.1,-0.52 L0.26,-0.52 L0.18,-0.38Z", palette.LIGHTNING, ink=1.0)
+    d.path("M-0.25,-0.25 L0.25,-0.25 L0.18,-0.16 L0.08,-0.22 L0,-0.14 L-0.08,-0.22 L-0.18,-0.16Z", palette.LIGHTNING,
+           ink=1.0)
+
+
+def portrait(size, draw, backing):
+    from interface.kit import Drawing
+
+    d = Drawing(110, 100)
+    d.circle(52, 62, 36, backing, ink=2)
+    draw(d)
+    return d.render(size)
+
+
+def orb(d, r):
+    d.circle(0, 0, r, d.radial([(0, palette.PAPER, 1), (0.35, palette.BONE, 1), (0.8, palette.GOLD, 1),
+                                (1, palette.FIRE, 1)], fx=0.35, fy=0.3), ink=2)
+    d.ellipse(-r * 0.35, -r * 0.4, r * 0.3, r * 0.18, palette.PAPER, ink=0)
+
+
+@subject.job(provides=["story_background.png", "story_home.png", "story_stone.png", "story_orb.png",
+                       "story_orb_glow_0.png", "story_orb_glow_1.png", "story_tanda_seru.png",
+                       "story_tanda_tanya.png", "story_euis.png", "avatar_euis.png", "avatar_jacky.png"],
+             sources=SOURCES, tools=["rsvg-convert", "PIL", "numpy", "fontTools"])
+def stage(job):
+    from PIL import Image
+
+    from interface.kit import Drawing, letters, mix, shade
+
+    p = job.pixels
+    out = {}
+    d = Drawing(360, 160)
+    d.rect(0, 0, 360, 160, d.linear([(0, palette.LIBRARY_NIGHT, 1), (0.7, palette.SANCTUM_DUSK_LOW, 1),
+                                     (1, palette.DAWN_PINK, 1)]), ink=0)
+    for x, y in ((30, 20), (90, 40), (160, 14), (230, 34), (300, 18), (340, 50), (120, 70)):
+        d.circle(x, y, 1.2, palette.PAPER, ink=0)
+    d.path("M0,110 C60,90 120,100 180,96 C250,92 300,104 360,98 L360,160 L0,160Z",
+           mix(palette.DAWN_HILL, palette.LIBRARY_NIGHT, 0.45), ink=1.5)
+    d.path("M0,132 C80,120 160,130 240,126 C300,122 330,128 360,126 L360,160 L0,160Z",
+           mix(palette.DAWN_HILL, palette.LIBRARY_NIGHT, 0.25), ink=1.5)
+    out["story_background.png"] = d.render(p("story_background.png"))
+    d = Drawing(300, 240)
+    d.rect(30, 120, 200, 120, palette.PLANK, ink=2.5)
+    d.path("M10,125 L130,40 L250,125Z", palette.SCARF_RED, ink=2.5)
+    d.rect(180, 50, 24, 50, palette.STONE, ink=2)
+    d.rect(110, 170, 44, 70, palette.WOOD_DARK, ink=2, rx=4)
+    for x in (52, 180):
+        d.rect(x, 150, 34, 30, palette.GOLD, ink=2)
+        d.line(f"M{x + 17},150 L{x + 17},180 M{x},165 L{x + 34},165", palette.WOOD_DARK, 2)
+    d.circle(270, 210, 26, palette.HEDGE, ink=2)
+    d.circle(20, 222, 18, palette.HEDGE_LIGHT, ink=2)
+    out["story_home.png"] = d.render(p("story_home.png"))
+    d = Drawing(150, 110)
+    d.path("M10,110 L22,40 C30,12 70,4 100,10 C128,16 142,40 146,110Z", palette.STONE, ink=2.5)
+    d.path("M24,110 L32,52 C38,30 60,24 80,26 L70,110Z", palette.STONE_LIGHT, ink=0)
+    d.line("M78,40 A18,18 0 1 1 77.9,40 M78,46 L78,70 M66,58 L90,58", palette.GOLD, 2.2)
+    out["story_stone.png"] = d.render(p("story_stone.png"))
+    d = Drawing(40, 40)
+    d.unit(20, 20, 1, lambda d: orb(d, 15))
+    out["story_orb.png"] = d.render(p("story_orb.png"))
+    for i, r in enumerate((34, 42)):
+        d = Drawing(90, 90)
+        d.circle(45, 45, r, d.radial([(0, palette.BONE, 0.9), (0.45, palette.GOLD, 0.5), (1, palette.GOLD, 0)]),
+                 ink=0)
+        out[f"story_orb_glow_{i}.png"] = d.render(p(f"story_orb_glow_{i}.png"))
+    for name, text, colour in (("story_tanda_seru.png", "!", palette.SCARF_RED),
+                               ("story_tanda_tanya.png", "?", palette.GOLD)):
+        canvas = Image.new("RGBA", p(name), (0, 0, 0, 0))
+        mark = letters.lettering(job.tmp, text, 64, top=colour, bottom=shade(colour), outline=4, face="book")
+        out[name] = letters.place(canvas, letters.fit(mark, p(name)), (p(name)[0] / 2, p(name)[1] / 2))
+    d = Drawing(70, 110)
+    d.unit(35, 58, 50, mage)
+    out["story_euis.png"] = d.render(p("story_euis.png"))
+    out["avatar_euis.png"] = portrait(p("avatar_euis.png"), lambda d: d.unit(56, 96, 66, mage),
+                                      palette.SANCTUM_DUSK_LOW)
+    out["avatar_jacky.png"] = portrait(p("avatar_jacky.png"), lambda d: d.unit(55, 80, 48, reaper),
+                                       palette.FORGE_GLOW)
+    return out
+
+
+@subject.job(provides=["story_asep.png", "story_monster.png", "avatar_asep.png"], sources=SOURCES,
+             tools=["povray", "rsvg-convert", "PIL", "numpy"])
+def figures(job):
+    from interface.kit import Drawing
+
+    p = job.pixels
+    out = {"story_asep.png": cast.hero(job, p("story_asep.png"), (35, 8), 1.85, RIGHT, gun=False),
+           "story_monster.png": cast.monster(job, "rocky", p("story_monster.png"), (100, 16), 3.0, 45)}
+    d = Drawing(110, 100)
+    d.circle(52, 62, 36, palette.YARD_SKY, ink=2)
+    backing = d.render(p("avatar_asep.png"))
+    backing.alpha_composite(cast.hero(job, p("avatar_asep.png"), (54, -36), 2.4, 0, gun=False))
+    out["avatar_asep.png"] = backing
+    return out
