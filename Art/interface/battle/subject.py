@@ -99,6 +99,15 @@ def panel(size, w, h, strip=None):
     return d.render(size)
 
 
+def paused(job, picture):
+    """The pause panel's heading, lettered over the board above the day's plaque."""
+    from interface.kit import letters
+
+    word = letters.lettering(job.tmp, "Paused", 60, top=palette.PAPER, bottom=palette.GOLD, outline=4,
+                             shadow=(0, 4))
+    return letters.place(picture, letters.fit(word, (300, 70)), (picture.width / 2, 70))
+
+
 def title_picture(job, size, text, top, bottom, outer):
     """A picture clear but for its lettering in the top 60 points."""
     from PIL import Image
@@ -139,7 +148,7 @@ def interface(job):
     out = {"shieldbar_frame.png": shield_bar(p("shieldbar_frame.png")),
            "shieldbar_gem.png": gem_button(p("shieldbar_gem.png")),
            "skill_glow.png": glow(p("skill_glow.png")),
-           "frame_pause.png": panel(p("frame_pause.png"), 260, 180, strip=(68, 26)),
+           "frame_pause.png": paused(job, panel(p("frame_pause.png"), 260, 180, strip=(68, 26))),
            "frame_result.png": panel(p("frame_result.png"), 400, 270, strip=(72, 30))}
     out["shieldbar_gem_grayscale.png"] = grey(out["shieldbar_gem.png"])
     d = Drawing(26, 26)

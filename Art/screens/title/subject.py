@@ -13,9 +13,10 @@ import palette
 
 subject = Subject(__file__)
 KIT = ["../../interface/kit"]
-CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle/figure"]
+CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle/figure", "../story/mage.py"]
 HERO_FEET = (452, 326)  # where the hero stands on layer 3, points from its top left
 HERO_ZOOM = 2.5
+MAGE_FEET = (392, 318)
 FONT = ["../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
 SKY_TOP, SKY_MID, SKY_LOW = palette.DAWN_SKY, palette.DAWN_PINK, palette.DAWN_GOLD
 FAR, NEAR_HILL = palette.DAWN_MOUNTAIN, palette.DAWN_HILL
@@ -107,6 +108,17 @@ def front(size):
         d.line(f"M{cx + side * 60},{318} C{cx + side * 70},{300} {cx + side * 85},{296} {cx + side * 96},{300}",
                mix(palette.HEDGE_DARK, palette.INK, 0.4), 1.2)
     d.ellipse(HERO_FEET[0], HERO_FEET[1], 30, 8, palette.INK, ink=0, extra='opacity="0.3"')
+    return d.render(size)
+
+
+def mage_picture(size):
+    """The mage beside the hero, a step behind him, her staff raised towards the orb."""
+    from interface.kit import Drawing
+    from screens.story import mage as module
+
+    d = Drawing(800, 384)
+    d.ellipse(MAGE_FEET[0], MAGE_FEET[1], 22, 6, palette.INK, ink=0, extra='opacity="0.3"')
+    d.unit(MAGE_FEET[0], MAGE_FEET[1] - 48, 48, lambda d: module.mage(d, -1))
     return d.render(size)
 
 
@@ -212,6 +224,7 @@ def scene(job):
            "main_menu_play_button.png": play_button(job, p("main_menu_play_button.png"), False),
            "main_menu_play_button_selected.png": play_button(job, p("main_menu_play_button.png"), True)}
     figure, (gx, gy) = hero(job)
+    out["main_menu_background_3.png"].alpha_composite(mage_picture(p("main_menu_background_3.png")))
     out["main_menu_background_3.png"].alpha_composite(figure, (HERO_FEET[0] * 2 - gx, HERO_FEET[1] * 2 - gy))
     for name, (face, draw) in SMALL.items():
         w, h = job.size(f"{name}.png")
