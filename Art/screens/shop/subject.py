@@ -53,7 +53,7 @@ def far(place, word):
                shade(wall), ink=2)
         d.path("M0,250 C150,230 300,260 360,250 C450,236 600,256 720,240 L720,384 L0,384Z", wall, ink=2)
     else:
-        d.rect(0, 0, 720, 300, wall, ink=0)
+        d.rect(0, 0, 720, 300, d.linear([(0, wall, 1), (1, shade(wall), 1)]), ink=0)
         # Courses of stone or brick, offset row by row.
         rows = 12 if word == "gun" else 8
         step = 300 / rows
@@ -79,7 +79,7 @@ def near(place, word, half=False):
 
     c = PLACES[word]
     d = Drawing(720, 384)
-    d.path("M0,300 L720,300 L720,384 L0,384Z", c["floor"], ink=2)
+    d.path("M0,300 L720,300 L720,384 L0,384Z", d.linear([(0, lit(c["floor"]), 1), (1, c["floor"], 1)]), ink=2)
     d.line("M0,318 L720,318 M0,344 L720,344", shade(c["floor"]), 1.2)
     if word == "asep":
         for x in (70, 650):  # straw target dummies
