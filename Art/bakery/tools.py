@@ -18,7 +18,7 @@ TOOLS = {
     "rsvg-convert": ("command", "librsvg2-bin"),
     "abc2midi": ("command", "abcmidi"),
     "fluidsynth": ("command", "fluidsynth"),
-    "soundfont": ("/usr/share/sounds/sf2/MuseScore_General.sf2", "musescore-general-soundfont-small"),
+    "soundfont": ("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3", "musescore-general-soundfont-small"),
 }
 BASE = ["PIL", "numpy", "lame"]
 
