@@ -42,25 +42,29 @@ def _unturn_screen(dx, dy, yaw_deg, tilt_deg):
     return x, y, z
 
 
-def hold(direction):
-    """(grip in the hero's axes, the gun's swing off his facing in degrees, its pitch in degrees)."""
-    target = (SPARK[direction][0] - GUN_GROUND[0], SPARK[direction][1] - GUN_GROUND[1])
-    turn = yaw(direction)
-    rest = _turn(REST, turn, TILT)
+def aim(target, turn, rest, reach, tilt=TILT, limit=30):
+    """(grip, swing, pitch) that put a muzzle `reach` ahead of a grip resting at `rest` (the figure's axes) onto
+    `target` (screen points from the figure's ground point), for a figure turned by `turn` degrees."""
+    rest_seen = _turn(rest, turn, tilt)
     best = None
-    for swing in range(-30, 31, 2):
-        for pitch in range(-30, 31, 2):
+    for swing in range(-limit, limit + 1, 2):
+        for pitch in range(-limit, limit + 1, 2):
             s, p = math.radians(swing), math.radians(pitch)
-            ahead = (-REACH * math.cos(p) * math.sin(s), REACH * math.sin(p), -REACH * math.cos(p) * math.cos(s))
-            mx, my, _ = _turn(ahead, turn, TILT)
-            dx, dy = target[0] - mx - rest[0], target[1] - my - rest[1]
+            ahead = (-reach * math.cos(p) * math.sin(s), reach * math.sin(p), -reach * math.cos(p) * math.cos(s))
+            mx, my, _ = _turn(ahead, turn, tilt)
+            dx, dy = target[0] - mx - rest_seen[0], target[1] - my - rest_seen[1]
             cost = dx * dx + dy * dy + (swing * swing + pitch * pitch) / 60.0
             if best is None or cost < best[0]:
                 best = (cost, swing, pitch, dx, dy)
     _, swing, pitch, dx, dy = best
-    shift = _unturn_screen(dx, dy, turn, TILT)
-    grip = tuple(round(r + s, 3) for r, s in zip(REST, shift))
-    return grip, swing, pitch
+    shift = _unturn_screen(dx, dy, turn, tilt)
+    return tuple(round(r + s, 3) for r, s in zip(rest, shift)), swing, pitch
+
+
+def hold(direction):
+    """(grip in the hero's axes, the gun's swing off his facing in degrees, its pitch in degrees)."""
+    target = (SPARK[direction][0] - GUN_GROUND[0], SPARK[direction][1] - GUN_GROUND[1])
+    return aim(target, yaw(direction), REST, REACH)
 
 
 def declares(direction):

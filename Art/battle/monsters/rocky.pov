@@ -37,7 +37,7 @@
     intersection {
       blob { threshold 0.5 sphere { <0, 15, 0>, 22.6, 1 } sphere { <5, 24, -2>, 12.6, 0.7 } sphere { <-6, 21, 3>, 12.6, 0.7 } }
       plane { -y, -24 }
-      Toon(Moss)
+      Toon(RockyMoss)
     }
     sphere { <8, 15, -9>, 2.2 Toon(RockyClay * 0.8) } sphere { <-9, 9, -8>, 1.8 Toon(RockyClay * 0.8) }
     // A heavy brow over small fierce eyes.
