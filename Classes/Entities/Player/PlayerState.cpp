@@ -101,10 +101,12 @@ bool PlayerState::canBuyItem(const Buyable* item) const {
 
 void PlayerState::addNewItem(Buyable* item) {
     if (!item) return;
+    // Held across the removal, in case the item given is the owned one itself and the list its only owner.
+    const engine::Ref<Buyable> taken = item;
     std::erase_if(itemBought_, [&](const engine::Ref<Buyable>& owned) {
         return owned->getGroup() == item->getGroup() && owned->getKind() == item->getKind();
     });
-    itemBought_.push_back(item);
+    itemBought_.push_back(taken);
     const int price = static_cast<int>(item->getPrice());
     if (item->getCurrency() == CURRENCY_GEM)
         addGem(-price);

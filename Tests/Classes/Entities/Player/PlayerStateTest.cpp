@@ -140,6 +140,16 @@ TEST_F(PlayerStateTest, BuyingTheNextLevelReplacesTheOwnedItemAndPaysItsPrice) {
     EXPECT_EQ(ownedLevel(state, BUYABLE_GROUP_ORB, ORB_TYPE_FREEZE), 3);
 }
 
+TEST_F(PlayerStateTest, TakingAnOwnedItemAgainKeepsIt) {
+    PlayerState* state = PlayerState::getInstance();
+    Buyable* gun = state->getItemBought().front().get();  // the list is its only owner
+    ASSERT_EQ(gun->referenceCount(), 1);
+    state->addNewItem(gun);
+    ASSERT_EQ(state->getItemBought().size(), 2u);
+    EXPECT_EQ(state->getItemBought().back().get(), gun);
+    EXPECT_EQ(state->getItemBought().back()->getName(), "Magnum v1.0f");
+}
+
 TEST_F(PlayerStateTest, ThePriceIsComparedWithTheBalanceOfItsCurrency) {
     PlayerState* state = PlayerState::getInstance();
     engine::Ref<Upgrades> hp = Upgrades::createUpgrade(UPGRADES_TYPE_ASEP_HP, 1);  // 250 coins
