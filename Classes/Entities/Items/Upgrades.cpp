@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "Entities/Euis/Euis.h"
+#include "Entities/Fortress/Fortress.h"
+#include "Entities/Hero/Asep.h"
 #include "Entities/Items/LevelTables.h"
 
 namespace {
@@ -48,8 +51,7 @@ struct UpgradeRow {
     int base;
 };
 
-// The bases are the actors' starting values: hero HP 200 and regeneration 0, shield HP 1000 and regeneration 0,
-// mage MP 100 and regeneration 1 per second.
+// The bases are the actors' own starting values, so that the texts show the stat the player will have.
 const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
     {.name = "HP Upgrade",
      .desc = "Increase Asep max HP",
@@ -62,7 +64,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
                 615,  683,  757,  837,  924,  1019, 1121, 1232, 1352, 1483, 1625, 1779, 1946, 2127, 2323, 2536, 2768,
                 3019, 3291, 3586, 3907, 4255, 4632, 5042, 5486, 5968, 6491, 7058, 7674, 8342, 9067, 9853, 10706},
      .shows = Shows::Amount,
-     .base = 200},
+     .base = Asep::ASEP_BASE_HP},
     {.name = "HP Regen",
      .desc = "Increase Asep HP regen",
      .detail = "HP regen : %d -> %d",
@@ -72,7 +74,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
      .price = rising<LONGEST>(500, 75),
      .amount = regenLevels(1, {38, 41, 44, 48, 52, 57, 62, 67, 72, 79, 85, 93, 100, 109}),
      .shows = Shows::Amount,
-     .base = 0},
+     .base = Asep::ASEP_BASE_HP_REGEN},
     {.name = "Movespeed",
      .desc = "Increase Asep movement speed",
      .detail = "Movement speed+ : %.0f%% -> %.0f%%",
@@ -123,7 +125,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
                 7415,  8124,  8893,  9728,  10633, 11616, 12682, 13838, 15093, 16455, 17932, 19535, 21274,
                 23161, 25208, 27429, 29839, 32454, 35292, 38370, 41710, 45334, 49266, 53532},
      .shows = Shows::Amount,
-     .base = 1000},
+     .base = Fortress::FORTRESS_BASE_HP},
     {.name = "Shield HP Regen",
      .desc = "Increase dome shield HP regen",
      .detail = "HP regen : %d -> %d",
@@ -133,7 +135,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
      .price = rising<LONGEST>(500, 75),
      .amount = regenLevels(5, {189, 205, 222, 241, 261, 284, 308, 334, 362, 393, 426, 463, 502, 545}),
      .shows = Shows::Amount,
-     .base = 0},
+     .base = Fortress::FORTRESS_BASE_HP_REGEN},
     {.name = "Euis MP Upgrade",
      .desc = "Increase Euis max MP",
      .detail = "Max MP : %d -> %d",
@@ -143,7 +145,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
      .price = rising<LONGEST>(5, 3, 10),
      .amount = {10, 30, 50, 80, 120, 160, 200, 260, 330, 400},
      .shows = Shows::Amount,
-     .base = 100},
+     .base = Euis::EUIS_BASE_MP},
     {.name = "Euis MP Regen",
      .desc = "Increase Euis MP regen",
      .detail = "MP regen : %d -> %d",
@@ -153,7 +155,7 @@ const UpgradeRow UPGRADES[UPGRADES_TYPE_COUNT] = {
      .price = rising<LONGEST>(10, 3, 10),
      .amount = rising<LONGEST>(1, 1, 10),
      .shows = Shows::Amount,
-     .base = 1},
+     .base = Euis::EUIS_BASE_MP_REGEN},
 };
 
 bool known(UpgradesType type) { return type >= 0 && type < UPGRADES_TYPE_COUNT; }
