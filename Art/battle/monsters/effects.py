@@ -149,9 +149,11 @@ def aiming_circle(size):
         _paint(rgba, _disc(xs, ys, cx + math.cos(a) * w * 0.375, cy + math.sin(a) * h * 0.375, w * 0.022, h * 0.03),
                palette.METER_RED)
     _paint(rgba, _disc(xs, ys, cx, cy, w * 0.3, h * 0.3), palette.ARCANE, 0.25)
-    bar = (np.abs(ys - cy) < h * 0.02) * (np.abs(xs - cx) < w * 0.16) + (np.abs(xs - cx) < w * 0.015) * (
-        np.abs(ys - cy) < h * 0.2)
-    _paint(rgba, np.clip(bar, 0, 1), palette.METER_RED)
+    # A five-pointed rune star at its heart, flattened like the ring.
+    ang = np.arctan2((ys - cy) / (h * 0.2), (xs - cx) / (w * 0.2)) + math.pi / 2
+    r = np.hypot((xs - cx) / (w * 0.2), (ys - cy) / (h * 0.2))
+    star = np.clip((0.45 + 0.55 * ((np.cos(ang * 5) + 1) / 2) ** 3 - r) * w * 0.2 + 0.5, 0, 1)
+    _paint(rgba, star, palette.METER_RED)
     return _finish(rgba, size, outline_pt=0.5)
 
 

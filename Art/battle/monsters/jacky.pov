@@ -31,7 +31,7 @@
       sphere { vrotate(<13, 3 + 2.5 * sin(radians(Frame * 90 + K * 100)), 0>, y * K * 36), 9, 1 }
       sphere { vrotate(<8, 12, 0>, y * (K * 36 + 18)), 9, 0.8 }
     #end
-    Toon(ReaperCloak)
+    Toon(ReaperCloak * 1.3)
   }
   // A high hood behind the head, and spiked shoulder plates.
   intersection {
@@ -66,6 +66,11 @@
     translate <0, 60, 0>
   }
   // Hands, and the scythe in the right one.
+  // Wide ragged sleeves.
+  #local HandL = (Cast ? <9, 58, -10> : <10, 36, -10>);
+  #local HandR = (Cast ? <-9, 58, -10> : <-12, 38, -8>);
+  cone { <12, 50, 0>, 5.5, HandL + <0, 1, 2>, 3.6 Toon(ReaperCloak * 1.15) }
+  cone { <-12, 50, 0>, 5.5, HandR + <0, 1, 2>, 3.6 Toon(ReaperCloak * 1.15) }
   #if (Cast)
     object { Hand translate <-9, 58, -10> } object { Hand translate <9, 58, -10> }
     sphere { <0, 66, -14>, 4 + Frame Plain(Arcane) }
@@ -80,8 +85,15 @@
       cylinder { <0, 0, -0.7>, <0, 0, 0.7>, 19 }
       cylinder { <6, -5, -1>, <6, -5, 1>, 18 }
       box { <-20, -20, -2>, <0, 20, 2> }
-      rotate y * 90 translate <0, 20, -2>
-      Toon(Stone * 1.2)
+      rotate y * 30 translate <0, 20, -2>
+      Toon(Paper * 0.8 + Ice * 0.2)
+    }
+    // The blade's cutting edge burns violet.
+    intersection {
+      difference { cylinder { <0, 0, -0.9>, <0, 0, 0.9>, 19.3 } cylinder { <0, 0, -1>, <0, 0, 1>, 17.6 } }
+      box { <0, -20, -2>, <20, 20, 2> }
+      rotate y * 30 translate <0, 20, -2>
+      Plain(Arcane)
     }
     object { Hand translate <0, 0, 0> }
     rotate x * -Scythe
