@@ -49,3 +49,26 @@ def fainted(job):
     return {f"asep_fainted_{f}.png": figure.draw(job, "hero.pov", job.pixels(f"asep_fainted_{f}.png"),
                                                  {**base, "Yaw": 0, "Part": 2, "Frame": f}, FAINT_GROUND)
             for f in range(2)}
+
+
+@subject.job(provides=["asep_smoke_effect_particle-hd.png"], sources=["subject.py"], tools=["PIL", "numpy"])
+def smoke(job):
+    """The puff he falls in: a soft, lumpy cloud, white so that the particles' colours tint it."""
+
+    import numpy as np
+    from PIL import Image
+
+    name = "asep_smoke_effect_particle-hd.png"
+    w, h = job.pixels(name)
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
+    cx, cy = w / 2 - 0.5, h / 2 - 0.5
+    ang = np.arctan2(ys - cy, xs - cx)
+    edge = w * 0.38 * (1 + 0.06 * np.sin(ang * 3 + 0.7) + 0.05 * np.sin(ang * 7 + 2.1))
+    r = np.hypot(xs - cx, ys - cy)
+    alpha = np.clip((edge - r) / (w * 0.18), 0, 1) ** 1.5
+    # Lit from the upper left: a shade of lilac grey towards the lower right.
+    shade = np.clip(((xs - cx) + (ys - cy)) / (w * 0.8) + 0.5, 0, 1)[..., None]
+    lit, dim = np.array([255, 255, 255], np.float32), np.array([214, 206, 228], np.float32)
+    rgb = lit * (1 - shade * 0.8) + dim * (shade * 0.8)
+    rgba = np.dstack([rgb, alpha * 255]).round().astype(np.uint8)
+    return {name: Image.fromarray(rgba, "RGBA")}
