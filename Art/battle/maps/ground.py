@@ -311,3 +311,26 @@ def cliff(g, region, height, tones, seed, strata=(), facet=(14, 34), foot_shadow
     g.ink(top, 1.3)
     g.ink(beyond, 1.4)
     return face, top
+
+
+def slabs(g, seed, size, tones, within=None, joint=1.6, joint_c=palette.INK, joint_opacity=0.35):
+    """Big irregular slabs of stone (cells round scattered seeds), each one of `tones`, with dark joints."""
+    from scipy.spatial import cKDTree
+
+    rng = np.random.default_rng(seed)
+    n = int(g.w * g.h / (size * size))
+    seeds = np.column_stack([rng.random(n) * g.w, rng.random(n) * g.h * 1.0])
+    ys, xs = np.mgrid[0:g.px[1], 0:g.px[0]]
+    pts = np.column_stack([(xs.ravel() + 0.5) / 2, g.h - (ys.ravel() + 0.5) / 2])
+    # Cells are measured on the ground, so they look round once the world is squashed.
+    scale = np.array([1.0, 1 / 0.75])
+    dist, idx = cKDTree(seeds * scale).query(pts * scale, k=2)
+    cell = idx[:, 0].reshape(g.px[1], g.px[0])
+    gap = (dist[:, 1] - dist[:, 0]).reshape(g.px[1], g.px[0])
+    mask = np.ones(cell.shape, np.float32) if within is None else within
+    pick = rng.integers(0, len(tones), n)
+    for k, c in enumerate(tones):
+        g.fill(mask * (pick[cell] == k), c)
+    edge = np.clip(1 - gap / joint, 0, 1)
+    g.fill(mask * edge, joint_c, joint_opacity)
+    return cell
