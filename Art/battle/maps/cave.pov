@@ -33,8 +33,8 @@
       union {
         sphere { <0, 14, 0>, 18 scale <1.1, 1, 1> Toon(CaveRock) }
         sphere { <-9, 8, -7>, 10 Toon(CaveRock) }
-        object { Shard(5, 22, CrystalGlow) rotate z * -18 translate <6, 18, -12> }
-        object { Shard(3.6, 15, CrystalGlow) rotate z * 26 translate <-2, 20, -14> }
+        object { Shard(5, 22, Glow) rotate z * -18 translate <6, 18, -12> }
+        object { Shard(3.6, 15, Glow) rotate z * 26 translate <-2, 20, -14> }
       }
     #break
     #case (2)
@@ -43,7 +43,7 @@
         sphere { 0, 1 scale <14, 10, 12> translate <-24, 4, -4> Toon(CaveRock) }
         object { Spike(11, 50) translate <2, 0, 2> Toon(CaveRock) }
         object { Spike(6, 26) translate <-8, 0, -8> Toon(CaveRock) }
-        object { Shard(3.6, 14, CrystalGlowPink) rotate z * 20 translate <-26, 12, -8> }
+        object { Shard(3.6, 14, GlowPink) rotate z * 20 translate <-26, 12, -8> }
       }
     #break
     #case (3)
@@ -69,9 +69,9 @@
     #end
     // Six crystals round it, leaning out, and a tall one behind.
     #for (K, 0, 5)
-      object { Shard(6, 34 + mod(K, 2) * 12, CrystalGlow) rotate z * -14 translate x * 44 rotate y * (K * 60 + 30) }
+      object { Shard(6, 34 + mod(K, 2) * 12, Glow) rotate z * -14 translate x * 44 rotate y * (K * 60 + 30) }
     #end
-    object { Shard(10, 74, CrystalGlow) translate z * 24 }
+    object { Shard(10, 74, Glow) translate z * 24 }
     // The plinth and the orb over it in a cradle of stone.
     cylinder { y * 18, y * 44, 13 Toon(CaveWall) }
     cone { y * 44, 13, y * 52, 20 Toon(CaveRock) }

@@ -91,7 +91,7 @@ def ripple(x, y, rng):
 def crystals(x, y, rng):
     """A clump of glowing crystals standing out of the floor, their light on the stone round them."""
     shapes = [("ellipse", [(x - 12, y - 5), (x + 12, y + 5)], palette.CAVE_FLOOR_LIGHT)]
-    tone = palette.CRYSTAL_GLOW if rng.random() < 0.7 else palette.CRYSTAL_GLOW_PINK
+    tone = palette.GLOW if rng.random() < 0.7 else palette.GLOW_PINK
     for k, (dx, h, lean) in enumerate(((-4, 10, -3), (0, 15, 0.5), (4, 9, 3))):
         s = 0.8 + rng.random() * 0.4
         bx = x + dx
@@ -109,7 +109,7 @@ def mushrooms(x, y, rng):
         shapes += [("poly", [(cx - 1, cy), (cx + 1, cy), (cx + 0.8, cy + r * 1.1), (cx - 0.8, cy + r * 1.1)],
                     palette.BONE),
                    ("ellipse", [(cx - r - 0.8, cy + r * 0.6 - 0.8), (cx + r + 0.8, cy + r * 1.7 + 0.8)], palette.INK),
-                   ("ellipse", [(cx - r, cy + r * 0.6), (cx + r, cy + r * 1.7)], palette.CRYSTAL_GLOW_PINK),
+                   ("ellipse", [(cx - r, cy + r * 0.6), (cx + r, cy + r * 1.7)], palette.GLOW_PINK),
                    ("ellipse", [(cx - r * 0.6, cy + r * 1.1), (cx, cy + r * 1.55)], palette.PAPER)]
     return shapes
 
@@ -140,7 +140,7 @@ def glint_picture(glint):
     from PIL import Image
 
     rgba = np.zeros((*glint.shape, 4), np.float32)
-    rgba[:, :, :3] = ground.colour(palette.CRYSTAL_GLOW) * 0.4 + ground.colour(palette.FOAM) * 0.6
+    rgba[:, :, :3] = ground.colour(palette.GLOW) * 0.4 + ground.colour(palette.FOAM) * 0.6
     rgba[:, :, 3] = np.clip(glint * 0.85, 0, 1)
     return Image.fromarray((rgba * 255).round().astype(np.uint8), "RGBA")
 

@@ -42,7 +42,7 @@
 #macro Keep()
   union {
     // A stone drum with a band, slit windows and a door; an outer wall ring at its foot.
-    cylinder { 0, y * 66, 34 Toon(CliffRock) }
+    cylinder { 0, y * 66, 34 Toon(Rock) }
     #for (K, 0, 5)
       torus { 34.2, 0.7 translate y * (11 * K + 6) Inked() }
     #end

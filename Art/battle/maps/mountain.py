@@ -45,7 +45,7 @@ def paint(size):
     g.ink(track, 1.1, 0.3)
     g.fill(track, palette.GRAVEL_SHADE)
     g.fill(track * g.shifted(track, 0, 3), palette.GRAVEL)
-    g.scatter(93, 140, track, ground.pebble(palette.GRAVEL_SHADE, palette.SNOW, palette.CLIFF_ROCK_SHADE))
+    g.scatter(93, 140, track, ground.pebble(palette.GRAVEL_SHADE, palette.SNOW, palette.ROCK_SHADE))
 
     # Rock beds under the crystals.
     for frame, _, (x, y) in world.obstacles("mountain"):
@@ -53,11 +53,11 @@ def paint(size):
             r = world.BODIES[frame] * M + 3
             bed = g.ellipses([(x, y, r, r * 0.75)])
             g.ink(bed, 1.2)
-            g.fill(bed, palette.CLIFF_ROCK_SHADE)
-            g.fill(bed * g.shifted(bed, 0, 3), palette.CLIFF_ROCK)
-            g.fill(g.ellipses([(x - r * 0.25, y + r * 0.2, r * 0.55, r * 0.35)]) * bed, palette.CLIFF_ROCK_LIGHT)
+            g.fill(bed, palette.ROCK_SHADE)
+            g.fill(bed * g.shifted(bed, 0, 3), palette.ROCK)
+            g.fill(g.ellipses([(x - r * 0.25, y + r * 0.2, r * 0.55, r * 0.35)]) * bed, palette.ROCK_LIGHT)
 
-    ground.cliff(g, CLIFFS, 52, (palette.SNOW, palette.CLIFF_ROCK, palette.CLIFF_ROCK_SHADE, palette.CLIFF_ROCK_LIGHT), 94,
+    ground.cliff(g, CLIFFS, 52, (palette.SNOW, palette.ROCK, palette.ROCK_SHADE, palette.ROCK_LIGHT), 94,
                  strata=(18, 34), facet=(12, 30))
     top = g.shifted(g.polygon(CLIFFS), 0, 52)
     g.fill(g.blobs(95, 40, 0.6, within=top, soft=0.02), palette.SNOW_SHADE)
@@ -70,7 +70,7 @@ def paint(size):
     g.scatter(97, 220, meadow, ground.tuft(palette.GRASS_SHADE, palette.ALPINE_LIGHT), avoid)
     g.scatter(98, 40, meadow, ground.flower(palette.PAPER, palette.GOLD), avoid)
     g.scatter(99, 24, meadow, ground.flower(palette.CRYSTAL_VIOLET, palette.PAPER), avoid)
-    g.scatter(100, 30, meadow, ground.pebble(palette.CLIFF_ROCK, palette.CLIFF_ROCK_LIGHT, palette.CLIFF_ROCK_SHADE), avoid)
+    g.scatter(100, 30, meadow, ground.pebble(palette.ROCK, palette.ROCK_LIGHT, palette.ROCK_SHADE), avoid)
 
     for frame, _, (x, y) in world.obstacles("mountain"):
         if "tree" in frame and frame.startswith("obs"):

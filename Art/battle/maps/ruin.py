@@ -32,7 +32,7 @@ AVENUES = [
 def paint(size):
     g = ground.Ground(size, palette.RUIN_GRASS)
     fort = world.pt(world.POINTS["ruin"][0])
-    g.fill(g.blobs(51, 90, 0.6, soft=0.02), palette.RUIN_MOSS)
+    g.fill(g.blobs(51, 90, 0.6, soft=0.02), palette.MOSS)
     g.fill(g.blobs(52, 70, 0.7, soft=0.02), palette.RUIN_GRASS_LIGHT)
 
     court = np.zeros(g.rgb.shape[:2], np.float32)
@@ -58,7 +58,7 @@ def paint(size):
             g.fill(g.polygon([(x + np.cos(a) * (r - 3), y + 3 + np.sin(a) * (r - 3) * 0.75)
                               for a in np.arange(8) * np.pi / 4 + np.pi / 8]), palette.PAVING)
 
-    face, top = ground.cliff(g, RAMPART, 38, (palette.RUIN_MOSS, palette.RAMPART, palette.RAMPART_SHADE,
+    face, top = ground.cliff(g, RAMPART, 38, (palette.MOSS, palette.RAMPART, palette.RAMPART_SHADE,
                                               palette.RAMPART_LIGHT), 54, facet=(30, 60), blocks=(9.5, 19))
     # Rubble along the rampart's broken crest and at its foot.
     g.scatter(55, 60, top * (1 - g.shifted(top, 0, 14)), block_stamp)
