@@ -12,7 +12,8 @@ std::unique_ptr<KeySticks>& instance() {
     return sticks;
 }
 
-// Runs a receiver from a copy, so that the receiver may detach itself (and so destroy the original) while it runs.
+// Runs a receiver from a copy, so that the receiver may detach itself (and so destroy the receiver that was called)
+// while it runs.
 void tell(const KeyStickReceiver& receiver, Vec2 direction) {
     if (auto onDirection = receiver.onDirection) onDirection(direction);
 }

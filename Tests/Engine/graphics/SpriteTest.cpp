@@ -58,7 +58,8 @@ TEST_F(SpriteTest, FlipsMirrorThePicture) {
 }
 
 TEST_F(SpriteTest, ATrimmedFrameSitsWhereTheUntrimmedPictureHadIt) {
-    // The 1×1-point picture was cut from a 3×1-point original, its centre 1 point right of the original's.
+    // The 1×1-point picture was cut from a 3×1-point untrimmed picture, its centre 1 point right of the untrimmed
+    // one's.
     Ref<SpriteFrame> trimmed = SpriteFrame::createWithTexture(texture, Rect(0, 0, 2, 2), false, {2, 0}, {6, 2});
     Ref<Sprite> sprite = Sprite::createWithSpriteFrame(trimmed);
     EXPECT_EQ(sprite->getContentSize(), Size(3, 1));
