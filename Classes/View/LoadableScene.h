@@ -1,0 +1,13 @@
+#pragma once
+// The contract of the scenes that follow a loading screen.
+
+#include "Engine/scene/Scene.h"
+
+/// A scene that is created first and built later: create() only sets its own fields and touches no asset, and
+/// setup() builds its layers from the prepared assets. setup() is called exactly once, by the loading screen once
+/// the scene's packs are loaded (or by whoever builds the scene without one).
+class LoadableScene : public engine::Scene {
+public:
+    /// Builds the scene's layers and children from the prepared assets.
+    virtual void setup() = 0;
+};

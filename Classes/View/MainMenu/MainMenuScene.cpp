@@ -1,0 +1,5 @@
+#include "View/MainMenu/MainMenuScene.h"
+
+engine::Ref<MainMenuScene> MainMenuScene::create() { return engine::create<MainMenuScene>(); }
+
+void MainMenuScene::setup() {}
