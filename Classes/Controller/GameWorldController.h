@@ -175,4 +175,6 @@ private:
     engine::Ref<MagicController> magicController_;
     engine::Ref<TutorialController> tutorialController_;
     engine::Ref<BossController> bossController_;
+
+    // Combat state (GameWorldControllerCombat.cpp).
 };
