@@ -5,6 +5,7 @@
 #include "Engine/graphics/Sprite.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
+#include "Entities/Items/ItemTypes.h"
 
 class Magic;
 
@@ -13,6 +14,13 @@ class Magic;
 /// plain back pointer. The base plays nothing; each spell's sprite overrides what it shows.
 class MagicSprite : public engine::Sprite {
 public:
+    /// A new sprite of the empty spell slot's icon.
+    static engine::Ref<engine::Sprite> getEmptyIconSprite();
+    /// A new sprite of a spell's greyed icon, the button under its cooldown wipe.
+    static engine::Ref<engine::Sprite> getIconSpriteBg(int type);
+    /// A new sprite of a spell's colour icon, drawn over the greyed one.
+    static engine::Ref<engine::Sprite> getIconSprite(int type);
+
     /// Sets the sprite up, without a picture, for its spell.
     virtual bool initWithMagic(Magic* magic) {
         magic_ = magic;
