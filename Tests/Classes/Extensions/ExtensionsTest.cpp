@@ -8,6 +8,7 @@
 #include "Engine/scene/Scene.h"
 #include "Extensions/ArrayWithRemoveDuplicates.h"
 #include "Extensions/BlankSprite.h"
+#include "Extensions/ButtonPop.h"
 #include "Extensions/NullFrame.h"
 #include "Extensions/Shake.h"
 #include "Extensions/SpriteWithStroke.h"
@@ -134,6 +135,27 @@ TEST(RemoveDuplicates, KeepsTheFirstOfEachInOrder) {
     removeDuplicates(list);
     EXPECT_EQ(list, (std::vector<engine::Ref<engine::Node>>{a, b, c}));
     EXPECT_EQ(a->referenceCount(), 2);  // the list and this test
+}
+
+TEST_F(ExtensionsTest, APoppedButtonJumpsUpAndSettlesBackAndASecondPressRestartsThePop) {
+    engine::Ref<engine::Node> button = engine::Node::create();
+    scene->addChild(button);
+    pop_button(button.get());
+    EXPECT_FLOAT_EQ(button->getScale(), 1.1f);
+    frame(0.3f);
+    EXPECT_GT(button->getScale(), 1.0f);
+    pop_button(button.get());  // pressed again mid-bounce: one pop, from the top again
+    EXPECT_FLOAT_EQ(button->getScale(), 1.1f);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 1u);
+    frame(0.3f);
+    EXPECT_GT(button->getScale(), 1.0f);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+
+    pop_button(button.get(), 0.95f, 0.75f);  // a counter icon's pop
+    EXPECT_FLOAT_EQ(button->getScale(), 0.95f);
+    frame(0.55f);
+    EXPECT_FLOAT_EQ(button->getScale(), 0.75f);
 }
 
 }  // namespace
