@@ -6,6 +6,7 @@
 
 #include "Engine/actions/ActionTypes.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -69,23 +70,25 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
+    // A part's start and end missed only by rounding are reached, as an interval's own end is: frames that add up
+    // to the time of a call in mid-sequence fire it on that frame.
     const float now = t * duration_;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (s.finished) continue;
-        if (now < s.start) break;
+        if (now + kTimeSlack < s.start) break;
         if (!s.started) {
             s.started = true;
             s.action->startWithTarget(target_);
         }
         const float length = s.action->getDuration();
         const bool last = i + 1 == slots_.size();
-        if (length <= 0 || (now >= s.start + length && (!last || t >= 1))) {
+        if (length <= 0 || (now + kTimeSlack >= s.start + length && (!last || t >= 1))) {
             s.finished = true;
             s.action->update(1);
             s.action->stop();
         } else {
-            s.action->update((now - s.start) / length);
+            s.action->update(std::max(0.f, (now - s.start) / length));
         }
         if (!target_) return;
     }

@@ -106,6 +106,16 @@ TEST_F(ActionTest, FramesThatAddUpToALengthReachItsEndExactly) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, FramesThatAddUpToACallInMidSequenceFireItOnThatFrame) {
+    node->runAction(sequence(scaleTo(0.5f, 2), delay(1.0f), call(note("mid")), fadeOut(0.5f)));
+    for (int i = 0; i < 89; ++i) host.step(1 / 60.f);
+    EXPECT_TRUE(calls.empty());
+    host.step(1 / 60.f);
+    EXPECT_EQ(calls, std::vector<std::string>{"mid"});
+    EXPECT_FLOAT_EQ(node->getScale(), 2);
+    EXPECT_EQ(node->getOpacity(), 255);
+}
+
 TEST_F(ActionTest, FadesStartFromTheCurrentOpacity) {
     node->setOpacity(100);
     node->runAction(fadeIn(1));
