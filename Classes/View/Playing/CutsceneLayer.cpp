@@ -1,73 +1,201 @@
 #include "View/Playing/CutsceneLayer.h"
 
-// Placeholder bodies: the overlay is being built. Every callback runs at once.
+#include <iterator>
+#include <utility>
 
-engine::Ref<CutsceneLayer> CutsceneLayer::create() { return engine::create<CutsceneLayer>(); }
-bool CutsceneLayer::init() { return engine::Layer::init(); }
-engine::Ref<engine::Node> CutsceneLayer::createTextBox(ChatboxType, bool, const std::string&) {
-    return engine::Node::create();
+#include "Engine/graphics/Sprite.h"
+#include "Engine/graphics/SpriteFrame.h"
+#include "Engine/input/Touch.h"
+#include "Engine/scene/Director.h"
+#include "Engine/text/Label.h"
+#include "Preferences/ResourceList.h"
+
+using engine::Label;
+using engine::Node;
+using engine::Ref;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+// Children of a speech box that the dialogue changes later.
+constexpr int TAG_TEXT = 11;
+constexpr int TAG_HINT = 12;
+
+constexpr float SLIDE_SECONDS = 0.25f;  // a box's slide in from the screen's edge, and its fade-out
+constexpr float TIMED_HOLD_SECONDS = 2.0f;
+constexpr float LINE_GUARD_SECONDS = 0.25f;  // after a box or a line shows, taps wait this long
+
+struct Speaker {
+    const char* name;
+    engine::SpriteFrame* (ResourceList::*avatar)() const;
+};
+
+/// By ChatboxType.
+const Speaker SPEAKERS[] = {
+    {"Asep", &ResourceList::avatarAsep},
+    {"Euis", &ResourceList::avatarEuis},
+    {"???", &ResourceList::avatarJacky},
+};
+
+}  // namespace
+
+Ref<CutsceneLayer> CutsceneLayer::create() { return engine::create<CutsceneLayer>(); }
+
+CutsceneLayer::CutsceneLayer() = default;
+
+CutsceneLayer::~CutsceneLayer() = default;
+
+bool CutsceneLayer::init() {
+    if (!engine::Layer::init()) return false;
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    bloodSprite_ = Sprite::create();
+    addChild(bloodSprite_);
+    return true;
 }
-void CutsceneLayer::showTextbox(ChatboxType, const std::string&, bool, std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    scheduleUpdate();
 }
-void CutsceneLayer::showPersistentTextbox(ChatboxType, std::vector<DialogueLine>, bool, std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::update(float dt) {
+    if (comboCooldown_ > 0) comboCooldown_ -= dt;
 }
-void CutsceneLayer::continueInteruptedTextbox() {}
-void CutsceneLayer::hidePersistentTextbox() {}
-void CutsceneLayer::waitForTap(bool) {}
-void CutsceneLayer::addNotification(const std::string&) {}
-void CutsceneLayer::bloodNotification(int) {}
-void CutsceneLayer::combo(int, int) {}
-void CutsceneLayer::showCurrentDay(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+engine::FiniteAction CutsceneLayer::removeThen(std::function<void()> onDone) {
+    return engine::callWithTarget([onDone = std::move(onDone)](Node* target) {
+        target->removeFromParent();
+        if (onDone) onDone();
+    });
 }
-void CutsceneLayer::prepare() {}
-void CutsceneLayer::startSpawning() {}
-void CutsceneLayer::firstWave(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+// ---- Speech boxes -------------------------------------------------------------------------------------------------
+
+Ref<Node> CutsceneLayer::createTextBox(ChatboxType type, bool mirrored, const std::string& text) {
+    ResourceList* list = ResourceList::getInstance();
+    const Speaker& speaker = SPEAKERS[type];
+    engine::SpriteFrame* frame = list->inGameChatbox();
+    const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
+    const float bw = size.width, bh = size.height;
+    // A mirrored box hangs to the left of its origin: everything is measured leftwards and anchored on its right.
+    const float side = mirrored ? -1.f : 1.f;
+    const float near = mirrored ? 1.f : 0.f;
+
+    Ref<Node> box = Node::create();
+    box->setCascadeColorEnabled(true);
+    box->setCascadeOpacityEnabled(true);
+    for (engine::SpriteFrame* picture : {frame, (list->*speaker.avatar)()}) {
+        Ref<Sprite> sprite = Sprite::createWithSpriteFrame(picture);
+        sprite->setAnchorPoint({near, 0});
+        sprite->setFlippedX(mirrored);
+        box->addChild(sprite);
+    }
+
+    Ref<Label> name = Label::createWithBMFont(FONT_18, speaker.name);
+    name->setAnchorPoint({near, 0});
+    name->setPosition(side * 0.35f * bw, 0.5f * bh);
+    box->addChild(name);
+
+    Ref<Label> line = Label::createWithTTF(text, FONT_SPEECH, 8, engine::Size(int(0.5f * bw), int(0.4f * bh)),
+                                           engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    line->setAnchorPoint({near, 1});
+    line->setPosition(side * 0.35f * bw, 0.45f * bh);
+    box->addChild(line, 0, TAG_TEXT);
+
+    Ref<Label> hint = Label::createWithTTF("...", FONT_SPEECH, 8);
+    hint->setPosition(mirrored ? -0.325f * bw : 0.8f * bw, 0.1f * bh);
+    hint->setVisible(false);
+    box->addChild(hint, 0, TAG_HINT);
+    return box;
 }
-void CutsceneLayer::finalWave(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+Node* CutsceneLayer::slideInTextBox(ChatboxType type, const std::string& text, bool fromLeft,
+                                    engine::FiniteAction then) {
+    const engine::Size screen = getContentSize();
+    // The box rests against its own edge of the screen, three fifths up.
+    const float y = 0.6f * screen.height;
+    Ref<Node> box = createTextBox(type, !fromLeft, text);
+    box->setPosition(fromLeft ? Vec2(-0.5f * screen.width, y) : Vec2(1.5f * screen.width, y));
+    box->runAction(engine::sequence(engine::moveTo(SLIDE_SECONDS, fromLeft ? Vec2(0, y) : Vec2(screen.width, y)),
+                                    std::move(then)));
+    addChild(box);
+    return box;
 }
-void CutsceneLayer::bossWarning(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::showTextbox(ChatboxType type, const std::string& text, bool fromLeft,
+                                std::function<void()> onDone) {
+    slideInTextBox(type, text, fromLeft,
+                   engine::sequence(engine::delay(TIMED_HOLD_SECONDS), engine::fadeOut(SLIDE_SECONDS),
+                                    removeThen(std::move(onDone))));
 }
-void CutsceneLayer::pointHealthbar(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+// ---- Tap-through dialogue -----------------------------------------------------------------------------------------
+
+void CutsceneLayer::showPersistentTextbox(ChatboxType type, std::vector<DialogueLine> lines, bool fromLeft,
+                                          std::function<void()> onDone) {
+    remainingLines_.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    std::string first;
+    if (!remainingLines_.empty() && std::holds_alternative<std::string>(remainingLines_.front())) {
+        first = std::get<std::string>(std::move(remainingLines_.front()));
+        remainingLines_.pop_front();
+    }
+    onTextboxDone_ = std::move(onDone);
+    persistentTextbox_ =
+        slideInTextBox(type, first, fromLeft,
+                       engine::sequence(engine::delay(LINE_GUARD_SECONDS), engine::call([this] { waitForTap(true); })));
 }
-void CutsceneLayer::pointSkillbar(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::waitForTap(bool wait) {
+    waitingForTap_ = wait;
+    Node* hint = persistentTextbox_ ? persistentTextbox_->getChildByTag(TAG_HINT) : nullptr;
+    if (!hint) return;
+    hint->stopAllActions();
+    if (wait) {
+        hint->runAction(engine::repeatForever(engine::blink(1.0f, 2)));
+    } else {
+        hint->setVisible(false);
+    }
 }
-void CutsceneLayer::showHowYouUseSkill(std::function<void()> onDone, engine::Vec2) {
-    if (onDone) onDone();
+
+bool CutsceneLayer::onTouchBegan(engine::Touch*) {
+    if (!waitingForTap_) return false;
+    hidePersistentTextbox();
+    return true;
 }
-void CutsceneLayer::showHowYouRestoreMana(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::hidePersistentTextbox() {
+    if (!persistentTextbox_) return;
+    waitForTap(false);
+    if (remainingLines_.empty()) {
+        persistentTextbox_->runAction(
+            engine::sequence(engine::fadeOut(SLIDE_SECONDS), engine::call([this] { closePersistentTextbox(); })));
+        return;
+    }
+    DialogueLine next = std::move(remainingLines_.front());
+    remainingLines_.pop_front();
+    if (auto* text = std::get_if<std::string>(&next)) {
+        static_cast<Label*>(persistentTextbox_->getChildByTag(TAG_TEXT))->setString(*text);
+        runAction(engine::sequence(engine::delay(LINE_GUARD_SECONDS), engine::call([this] { waitForTap(true); })));
+    } else {
+        // The step's owner resumes the dialogue with continueInteruptedTextbox.
+        persistentTextbox_->runAction(engine::call(std::get<std::function<void()>>(std::move(next))));
+    }
 }
-void CutsceneLayer::showUpgradeButton(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::closePersistentTextbox() {
+    Node* box = std::exchange(persistentTextbox_, nullptr);
+    remainingLines_.clear();
+    std::function<void()> done = std::exchange(onTextboxDone_, nullptr);
+    box->removeFromParent();
+    if (done) done();
 }
-void CutsceneLayer::showEquipButton() {}
-void CutsceneLayer::showEquipAssignButton() {}
-void CutsceneLayer::afterWave(std::function<void()> onDone, bool) {
-    if (onDone) onDone();
-}
-void CutsceneLayer::asepDeadAndEuisFeelLonely() {}
-void CutsceneLayer::movedToNewWorld(int, std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-void CutsceneLayer::bossDefeated(int, std::function<void()> first, std::function<void()> second) {
-    if (first) first();
-    if (second) second();
-}
-void CutsceneLayer::finalBossDefeated1(std::function<void()> onDone) {
-    if (onDone) onDone();
-}
-void CutsceneLayer::finalBossDefeated2(std::function<void()> first, std::function<void()> second) {
-    if (first) first();
-    if (second) second();
-}
-void CutsceneLayer::finalStory(std::function<void()> onDone) {
-    if (onDone) onDone();
+
+void CutsceneLayer::continueInteruptedTextbox() {
+    if (!persistentTextbox_) return;
+    waitForTap(true);
+    if (remainingLines_.empty()) hidePersistentTextbox();
 }

@@ -1,13 +1,22 @@
 #pragma once
 // The overlay that talks to the player.
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "Engine/actions/Action.h"
 #include "Engine/core/Geometry.h"
 #include "Engine/scene/Scene.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Touch;
+class TouchListener;
+}  // namespace engine
 
 /// The speaker of a speech box.
 enum ChatboxType {
@@ -22,11 +31,27 @@ using DialogueLine = std::variant<std::string, std::function<void()>>;
 
 /// The game's voice: speech boxes, timed or tap-through; notifications; the combo pop-up; damage flashes at the
 /// screen's edge; the banners of the day; the tutorials' pointers; and the story sequences. Every callback handed
-/// to it runs once, when its banner, pointer or dialogue is done.
+/// to it runs once, when its banner, pointer or dialogue is done. Everything it shows runs as actions on the
+/// overlay or its children, so taking the overlay away cancels whatever is still to come. It works in any scene:
+/// the upgrade scene keeps one of its own for the shop's tutorial.
 class CutsceneLayer : public engine::Layer {
 public:
+    // The overlay's fonts: speaker names, the combo and most banners; the day banner and the warning;
+    // notifications; speech and the final story.
+    static constexpr const char* FONT_18 = "font_18-hd.fnt";
+    static constexpr const char* FONT_DAY = "font_day-hd.fnt";
+    static constexpr const char* FONT_NOTIF = "font_notif-hd.fnt";
+    static constexpr const char* FONT_SPEECH = "Arcadepix.ttf";
+
     static engine::Ref<CutsceneLayer> create();
+    CutsceneLayer();
+    ~CutsceneLayer() override;
+    /// Set-up: touches one at a time, the damage-flash sprite, no dialogue open.
     bool init() override;
+    /// Starts the combo throttle's clock.
+    void onEnterTransitionDidFinish() override;
+    /// Counts the combo throttle down, on scaled time.
+    void update(float dt) override;
 
     // Speech boxes.
     /// A speech box, not yet added anywhere; mirrored hangs it to the left of its origin.
@@ -82,4 +107,45 @@ public:
     void finalBossDefeated1(std::function<void()> onDone);
     void finalBossDefeated2(std::function<void()> first, std::function<void()> second);
     void finalStory(std::function<void()> onDone);
+
+private:
+    /// The banners' looks and timings, rows of one table.
+    enum class Banner { Day, Ready, Wave, Warning };
+    /// The tutorial pointers, rows of one table.
+    enum class Pointer { HealthBar, SkillBar, UseSkill, RestoreMana, UpgradeButton, EquipButton, EquipAssignButton };
+    /// One speaker's tap-through box in a told dialogue; a box from the right hangs from the right edge.
+    struct Speech {
+        ChatboxType speaker;
+        bool fromLeft;
+        std::vector<std::string> lines;
+    };
+    /// A pause of the overlay between two speeches: the action runs, then `seconds` pass.
+    struct Interlude {
+        std::function<void()> action;
+        float seconds;
+    };
+    using Beat = std::variant<Speech, Interlude>;
+
+    /// Removes the node that runs it, then calls onDone. A removal inside the node's own sequence would stop the
+    /// sequence before a later call could run.
+    static engine::FiniteAction removeThen(std::function<void()> onDone);
+    /// Builds a box at its start beside the screen, adds it, and slides it in; `then` follows the slide.
+    engine::Node* slideInTextBox(ChatboxType type, const std::string& text, bool fromLeft, engine::FiniteAction then);
+    /// The close step of the tap-through box, after its fade-out.
+    void closePersistentTextbox();
+    bool onTouchBegan(engine::Touch* touch);
+    void showBanner(Banner banner, const std::string& text, std::function<void()> onDone, int tag = -1);
+    /// A pointer's gesture, then onDone; a drag ends at `target`, an offset from the screen's centre.
+    void showPointer(Pointer pointer, std::function<void()> onDone, engine::Vec2 target = {});
+    /// Plays the beats one after another, 0.5 s after the call, then onDone.
+    void tell(std::vector<Beat> beats, std::function<void()> onDone);
+
+    std::vector<engine::Ref<engine::Label>> notifications_;  ///< still on screen, oldest first
+    engine::Ref<engine::Sprite> bloodSprite_;
+    float comboCooldown_ = 0;                    ///< seconds before the next combo pop-up may show
+    engine::Node* persistentTextbox_ = nullptr;  ///< the open tap-through box; the overlay's child holds it
+    bool waitingForTap_ = false;
+    std::deque<DialogueLine> remainingLines_;  ///< of the open tap-through box, not yet shown
+    std::function<void()> onTextboxDone_;
+    engine::Ref<engine::TouchListener> touchListener_;
 };
