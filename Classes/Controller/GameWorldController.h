@@ -85,6 +85,8 @@ public:
     void removeSlowMotion();
     void addDarkenBackground();
     void removeDarkenBackground();
+    /// Whether a darkening request is open.
+    bool isBackgroundDarkened() const { return darkenCount_ > 0; }
 
     // Combat (GameWorldControllerCombat.cpp).
     /// The monster turns on the hero, unless he is dead or the monster is locked on its target.
@@ -145,6 +147,9 @@ public:
     bool isGemEnoughForRestoreMana() override;
 
 private:
+    /// The tutorial's guided cast stretches the freeze by this much, so its monsters stay frozen until it ends.
+    static constexpr float TUTORIAL_FREEZE_FACTOR = 1000.0f;
+
     void initPhysicWorld();
     void initGameWorld();
     void updatePhysicWorld(float dt);
@@ -156,10 +161,21 @@ private:
     void updateOthers(float dt);
     void checkGameOver();
     void processDyingObjects();
+    /// Records how the day ended; false when it had already ended, and the earlier outcome holds.
+    bool endDay(DayOutcome outcome);
+    /// The HUD comes up and the day waits for the player to touch both sticks.
+    void awaitPlayer();
+    /// A refusal the player sees: the notification and the disabled click.
+    void refuse(const char* message);
+    /// Tutorial monsters around a point: count of them on a circle of radius metres, the first at angle phase
+    /// radians, one every interval seconds.
+    void spawnTutorialRing(engine::Vec2 centre, int count, float radius, float phase, float interval);
 
-    engine::Ref<GameWorld> gameWorld_;
+    // The listener is declared first and the world model last, so that they go in the safe order: the actors
+    // before the physics world that holds their bodies, and the listener after the world that calls it.
     std::unique_ptr<ContactListener> contactListener_;
     std::unique_ptr<b2World> physicWorld_;
+    engine::Ref<GameWorld> gameWorld_;
     PlayingScene* playingScene_ = nullptr;
     GameWorldLayer* worldView_ = nullptr;
     GameControlLayer* controlView_ = nullptr;
