@@ -20,6 +20,7 @@ class GameControlLayer;
 class GameWorld;
 class GameWorldLayer;
 class Monster;
+class Monster6;
 class PhysicObject;
 class PlayingScene;
 
@@ -193,4 +194,22 @@ private:
     engine::Ref<BossController> bossController_;
 
     // Combat state (GameWorldControllerCombat.cpp).
+    /// A player bullet's hit that was not dodged: orb effects, defence, critical, damage, lifesteal, combo.
+    void landHit(Bullet* bullet, Monster* monster);
+    void countCombo();
+    /// The bullet bursts, and is queued once its burst has played.
+    void explodeBullet(Bullet* bullet);
+    /// The damage flash at the screen's edge when the fortress is hurt out of sight.
+    void showFortressHurt();
+    /// One living monster's step: notice the hero, turn, walk, attack; frozen monsters only notice and turn.
+    void driveMonster(Monster* monster, bool frozen);
+    /// Starts the end of a monster whose HP has just reached 0.
+    void startMonsterEnd(Monster* monster);
+    void meleeHit(Monster* monster);
+    void rangedShot(Monster* monster);
+    void blast(Monster6* bomber);
+    /// The monster's attack sound, softer the farther it is from the screen's centre.
+    void playAttackSound(Monster* monster);
+    /// Half a second after the boss's retreat: the fight's end, and the field dies with it.
+    void bossFallen();
 };
