@@ -1,14 +1,16 @@
 #pragma once
 // The game-over panel of a played day.
 
-#include "Engine/scene/Scene.h"
+#include "View/Playing/DayPanelLayer.h"
 #include "View/Playing/PlayingDelegates.h"
 
 class GameWorld;
 
 /// The panel of a lost day: the losing music, a falling game-over picture, then a panel with the day and the
-/// player's balances, retry and home. It comes with the two corner items of the panels.
-class GameOverLayer : public engine::Layer {
+/// player's balances, retry and home. What was earned during the lost day is kept and saved at once. The buttons
+/// work as soon as the panel is on screen; the back key once it has arrived, 3.0 s after it was called. It comes
+/// with the two corner items of the panels.
+class GameOverLayer : public DayPanelLayer {
 public:
     static engine::Ref<GameOverLayer> create();
     bool init() override;
@@ -20,7 +22,7 @@ public:
 
     /// Writes the balances, saves and shows the panel.
     void showWithData(GameWorld* world);
-    /// Writes the balances and saves.
+    /// Writes the balances and saves; the world is not read.
     void updatePoints(GameWorld* world);
     /// Pops in the corner items that apply.
     void showTheAds();
@@ -28,7 +30,15 @@ public:
     void retry();
     void quit();
 
+    /// The balances shown.
+    engine::Label* getCoinLabel() const { return coinLabel_; }
+    engine::Label* getGemLabel() const { return gemLabel_; }
+
 protected:
     GameOverMenuDelegate* menuDelegate_ = nullptr;
     GameOverKeyDelegate* keyDelegate_ = nullptr;
+
+private:
+    engine::Label* coinLabel_ = nullptr;  // children of the panel
+    engine::Label* gemLabel_ = nullptr;
 };
