@@ -38,8 +38,8 @@ const Caption FINAL_CAPTIONS[] = {
 const char* const CLOSING_NOTE =
     "Wow, you made it this far!\n"
     "The last boss was meant to be unbeatable,\n"
-    "so we did not expect you here so soon.\n"
-    "The real ending is on its way in an update,\n"
+    "so we never expected to see you here.\n"
+    "The real ending will come in an update,\n"
     "together with an endless mode.\n"
     "Until then, replay any day to collect gold!";
 
