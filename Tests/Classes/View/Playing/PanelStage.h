@@ -95,6 +95,11 @@ public:
     void offerBanner(BannerAds slot) {
         engine::ValueVector flags(AdsController::BANNER_SLOTS, false);
         flags[slot] = true;
+        reportBanners(flags);
+    }
+    /// The shell says it has a banner for every slot.
+    void offerAllBanners() { reportBanners(engine::ValueVector(AdsController::BANNER_SLOTS, true)); }
+    void reportBanners(const engine::ValueVector& flags) {
         AdsController::getInstance();
         host.shellPort().reply("updateBannersAvailability", {{"bannersAvailability", flags}});
         host.step();

@@ -1,0 +1,185 @@
+// The three panels fully arrived, with both corner items, on the narrowest, the usual and the widest screens, over
+// a battlefield stand-in: every text stays inside the dark box it stands on and clear of every other text, icon and
+// button, and the corner items cover none of them. With AURELVANE_PICTURES set to a folder, each panel is drawn on
+// a software screen and kept there as a PNG for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/graphics/Renderer.h"
+#include "Entities/World/GameWorld.h"
+#include "Tests/Classes/View/Playing/PanelStage.h"
+#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/SoftwareRenderPort.h"
+#include "View/Playing/GameOverLayer.h"
+#include "View/Playing/PauseLayer.h"
+#include "View/Playing/ResultLayer.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Ref;
+
+constexpr int SCREEN_HEIGHT = 640;                        // pixels
+constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};        // pixels: 4:3, 16:9 and 20:9
+constexpr int DAY = 120, COIN = 123456, GEM = 1234;       // a late game's balances, wide numbers
+constexpr engine::Color4B BATTLEFIELD{70, 110, 60, 255};  // under the dim
+
+/// The rectangle a node covers on screen, in points.
+Rect onScreen(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->getNodeToWorldTransform().applyRect(Rect({}, size));
+}
+
+/// Whether `inner` lies within `outer`, to a tenth of a point.
+bool within(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.1f;
+    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+/// Whether two rectangles share more than a hair of area.
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return a.intersectsRect(b) && common.size.width > 0.5f && common.size.height > 0.5f;
+}
+
+struct Piece {
+    std::string what;
+    Rect rect;
+};
+
+/// What a panel shows, sorted into its dark boxes, its texts and the rest (icons and buttons), each on screen.
+struct Layout {
+    std::vector<Piece> boxes, texts, others;
+
+    explicit Layout(const engine::Node* panel) { collect(panel); }
+
+    void collect(const engine::Node* node) {
+        for (const Ref<engine::Node>& child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                texts.push_back({"\"" + label->getString() + "\"", onScreen(label)});
+            } else if (dynamic_cast<const engine::MenuItem*>(child.get())) {
+                others.push_back({"a button", onScreen(child)});
+                continue;
+            } else if (dynamic_cast<const engine::Sprite*>(child.get())) {
+                // The dark boxes are the panel's black, half-transparent plain pictures.
+                const bool box = child->getColor() == engine::Color3B::black() && child->getOpacity() == 128;
+                (box ? boxes : others).push_back({box ? "a dark box" : "an icon", onScreen(child)});
+            }
+            collect(child);
+        }
+    }
+};
+
+/// Every text stays inside any dark box it touches, and no text meets another text, an icon or a button.
+void expectReadable(const engine::Node* panel) {
+    const Layout layout(panel);
+    for (size_t i = 0; i < layout.texts.size(); ++i) {
+        const Piece& text = layout.texts[i];
+        for (const Piece& box : layout.boxes) {
+            if (overlap(text.rect, box.rect)) {
+                EXPECT_TRUE(within(text.rect, box.rect)) << text.what << " runs out of its dark box";
+            }
+        }
+        for (size_t j = i + 1; j < layout.texts.size(); ++j) {
+            EXPECT_FALSE(overlap(text.rect, layout.texts[j].rect)) << text.what << " meets " << layout.texts[j].what;
+        }
+        for (const Piece& other : layout.others) {
+            EXPECT_FALSE(overlap(text.rect, other.rect)) << text.what << " meets " << other.what;
+        }
+        EXPECT_TRUE(within(text.rect, onScreen(panel))) << text.what << " runs off the panel";
+    }
+}
+
+/// The corner items, both shown, cover no text, icon or button of the panel.
+void expectCornersClear(DayPanelLayer* layer) {
+    const Layout layout(layer->getPanel());
+    for (engine::MenuItem* item :
+         {layer->getCornerItems()->getBannerItem(), layer->getCornerItems()->getRateMeItem()}) {
+        ASSERT_TRUE(item->isVisible());
+        const Rect corner = onScreen(item);
+        for (const std::vector<Piece>* pieces : {&layout.texts, &layout.others}) {
+            for (const Piece& piece : *pieces) {
+                EXPECT_FALSE(overlap(corner, piece.rect)) << "a corner item covers " << piece.what;
+            }
+        }
+    }
+}
+
+/// A panel brought fully onto the stage.
+struct PanelShot {
+    const char* name;
+    std::function<Ref<DayPanelLayer>(PanelStage&)> arrive;
+};
+
+const PanelShot SHOTS[] = {
+    {"pause",
+     [](PanelStage& stage) -> Ref<DayPanelLayer> {
+         Ref<PauseLayer> panel = stage.place<PauseLayer>();
+         panel->show();
+         stage.host.run(0.6f);
+         return panel;
+     }},
+    {"game_over",
+     [](PanelStage& stage) -> Ref<DayPanelLayer> {
+         Ref<GameOverLayer> panel = stage.place<GameOverLayer>();
+         Ref<GameWorld> world = GameWorld::create();
+         panel->showWithData(world);
+         panel->showTheAds();
+         stage.host.run(3.1f);
+         return panel;
+     }},
+    {"result",
+     [](PanelStage& stage) -> Ref<DayPanelLayer> {
+         Ref<ResultLayer> panel = stage.place<ResultLayer>();
+         Ref<GameWorld> world = GameWorld::create();
+         world->setCurrentDay(DAY);
+         world->setMonsterKilled(187);
+         world->setComboCounter(64);
+         panel->showWithData(world);
+         panel->showTheAds();
+         stage.host.run(6.5f);
+         return panel;
+     }},
+};
+
+/// Draws the running scene on a software screen and keeps it as `name`.png in the pictures folder.
+void keep(PanelStage& stage, int width, const std::string& name) {
+    const char* folder = std::getenv("AURELVANE_PICTURES");
+    if (!folder) return;
+    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
+    stage.host.director().setRenderPort(&screen);
+    stage.host.step();
+    stage.host.director().setRenderPort(&stage.host.renderPort());
+    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
+    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
+    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
+                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
+}
+
+TEST(PanelPictureTest, EveryPanelReadsWellWithBothCornerItemsOnEveryScreen) {
+    for (int width : SCREEN_WIDTHS) {
+        for (const PanelShot& shot : SHOTS) {
+            const std::string name = std::string("panel_") + shot.name + "_" + std::to_string(width);
+            SCOPED_TRACE(name);
+            PanelStage stage(DAY, {float(width), float(SCREEN_HEIGHT)});
+            stage.offerAllBanners();
+            PlayerState::getInstance()->addCoin(COIN - PlayerState::getInstance()->getCoin());
+            PlayerState::getInstance()->addGem(GEM - PlayerState::getInstance()->getGem());
+            stage.scene->addChild(engine::LayerColor::create(BATTLEFIELD), -1);
+
+            Ref<DayPanelLayer> layer = shot.arrive(stage);
+            expectReadable(layer->getPanel());
+            expectCornersClear(layer);
+            keep(stage, width, name);
+        }
+    }
+}
+
+}  // namespace
