@@ -288,12 +288,6 @@ void GameWorldController::leaveDay() {
     }
     engine::Director::getInstance()->getActionManager()->resumeTargets(outliving);
     pausedTargets_.clear();
-
-    // A spell's end never comes once its scene has gone, so its slow motion must not reach the next scene.
-    if (slowMotionCount_ > 0) {
-        slowMotionCount_ = 0;
-        scheduler()->setTimeScale(1.0f);
-    }
 }
 
 // ---- Slow motion and darkening -----------------------------------------------------------------------------------

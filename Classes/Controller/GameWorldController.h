@@ -86,8 +86,6 @@ public:
     void removeSlowMotion();
     void addDarkenBackground();
     void removeDarkenBackground();
-    /// Whether a darkening request is open.
-    bool isBackgroundDarkened() const { return darkenCount_ > 0; }
 
     // Combat (GameWorldControllerCombat.cpp).
     /// The monster turns on the hero, unless he is dead or the monster is locked on its target.
