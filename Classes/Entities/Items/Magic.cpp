@@ -200,9 +200,11 @@ int Magic::maxLevelOf(MagicType type) { return known(type) ? SPELLS[type].maxLev
 Magic::Magic() = default;
 
 Magic::~Magic() {
-    // The sprite points back at this spell: it leaves the battle layer with the spell, and its clean-up stops any
-    // burst or effect that would still call back.
-    if (sprite_) sprite_->removeFromParentAndCleanup(true);
+    // The sprite and the hit nodes it put in the battle layer point back at this spell: they leave with it, and
+    // the clean-up stops any burst or effect that would still call back.
+    if (!sprite_) return;
+    sprite_->cleanup();
+    sprite_->removeFromParentAndCleanup(false);
 }
 
 bool Magic::initKind(MagicType type, int level) {
@@ -225,9 +227,7 @@ bool Magic::initKind(MagicType type, int level) {
     return true;
 }
 
-// The effect sprites of the kinds come with the spells' effects; until a kind makes one, its spell plays
-// without a view and reports nothing.
-void Magic::assignSprite() {}
+void Magic::assignSprite() { sprite_ = MagicSprite::createFor(this); }
 
 void Magic::execute() {
     cooldownTimer_ = MAGIC_COOLDOWN;
@@ -241,7 +241,11 @@ void Magic::update(float dt) {
 void AimedMagic::execute() {
     activated_ = false;
     if (!sprite_) return Magic::execute();
-    sprite_->animateCircle([this] { Magic::execute(); });
+    bursting_ = true;
+    sprite_->animateCircle([this] {
+        bursting_ = false;
+        Magic::execute();
+    });
 }
 
 void AimedMagic::activate() {

@@ -3,6 +3,7 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
 #include "Entities/Items/Buyable.h"
+#include "Entities/Magic/StrikeArea.h"
 
 class MagicSprite;
 
@@ -45,8 +46,8 @@ public:
     virtual void execute();
     /// Runs the cooldown down by a frame's time, seconds of scaled time.
     void update(float dt);
-    /// Whether the cooldown has run out.
-    bool isReady() const { return cooldownTimer_ <= 0; }
+    /// Whether the spell can be cast: its cooldown has run out.
+    virtual bool isReady() const { return cooldownTimer_ <= 0; }
     /// Makes the spell ready at once (the mage's mana refill).
     void resetCooldown() { cooldownTimer_ = 0; }
 
@@ -66,8 +67,6 @@ protected:
     bool initKind(MagicType type, int level);
 
     Stats stats_;
-    /// Strikes of the current cast so far; the effect sprite counts them.
-    int hitCounter_ = 0;
     engine::Ref<MagicSprite> sprite_;
 
 private:
@@ -97,10 +96,12 @@ protected:
 };
 
 /// A spell aimed at a point: the player drags the aiming circle and releases it to cast there. The cooldown and
-/// the effect start when the circle's burst ends.
+/// the effect start when the circle's burst ends; until then the spell is not ready, so that no second aim can
+/// start over the burst.
 class AimedMagic : public Magic, public TargetedMagicDelegate {
 public:
     void execute() override;
+    bool isReady() const override { return !bursting_ && Magic::isReady(); }
     void setTargetPosition(engine::Vec2 target) override { target_ = target; }
     void activate() override;
     void cancel() override;
@@ -113,9 +114,16 @@ public:
     engine::Vec2 getTarget() const { return target_; }
     /// Radius of the struck area, metres.
     float getRadius() const { return stats_.radius; }
+    /// Whether the circle's burst of a cast is playing.
+    bool getBursting() const { return bursting_; }
+
+protected:
+    /// The circle that a cast released now strikes.
+    StrikeArea strikeArea() const { return StrikeArea::around(target_, stats_.radius); }
 
 private:
     bool activated_ = false;
+    bool bursting_ = false;
     engine::Vec2 target_;
 };
 
@@ -125,6 +133,10 @@ public:
     /// The visible part of the battlefield, metres.
     const engine::Rect& getScreenArea() const { return screenArea_; }
     void setScreenArea(const engine::Rect& area) { screenArea_ = area; }
+
+protected:
+    /// The view that a cast started now strikes.
+    StrikeArea strikeArea() const { return StrikeArea::inside(screenArea_); }
 
 private:
     engine::Rect screenArea_;
@@ -140,10 +152,12 @@ public:
     /// The hero the spell acts on.
     Asep* getAsep() const { return asep_; }
     void setAsep(Asep* asep) { asep_ = asep; }
+    /// The fortress, for the kinds that also act on it; null for the others.
+    Fortress* getFortress() const { return fortress_; }
+    /// The spell takes effect now: it tells the spell controller.
+    virtual void reportCast() = 0;
 
 protected:
-    /// The fortress, for the kinds that also act on it.
-    Fortress* getFortress() const { return fortress_; }
     void setFortress(Fortress* fortress) { fortress_ = fortress; }
 
 private:

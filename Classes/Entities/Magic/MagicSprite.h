@@ -21,6 +21,9 @@ public:
     /// A new sprite of a spell's colour icon, drawn over the greyed one.
     static engine::Ref<engine::Sprite> getIconSprite(int type);
 
+    /// The effect sprite of a spell's kind, set up for that spell; null for a kind without one.
+    static engine::Ref<MagicSprite> createFor(Magic* magic);
+
     /// Sets the sprite up, without a picture, for its spell.
     virtual bool initWithMagic(Magic* magic) {
         magic_ = magic;

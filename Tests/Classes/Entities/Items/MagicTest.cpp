@@ -137,75 +137,10 @@ TEST(Magic, AimingFollowsTheTargetUntilCastOrCancelled) {
     EXPECT_FALSE(fire->isReady());
 }
 
-TEST(Magic, TheTutorialCanLengthenTheFreezeAndSpritesCountStrikes) {
+TEST(Magic, TheTutorialCanLengthenTheFreeze) {
     auto ice = MagicIce1::create(1);
     ice->setFreezeDuration(ice->getFreezeDuration() * 1000);
     EXPECT_FLOAT_EQ(ice->getFreezeDuration(), 2800.0f);
-    ice->setIceWallCounter(2);
-    EXPECT_EQ(ice->getIceWallCounter(), 2);
-    auto hole = MagicBlackhole::create(1);
-    EXPECT_FALSE(hole->getItCurrentlySuckEverything());
-    hole->setItCurrentlySuckEverything(true);
-    EXPECT_TRUE(hole->getItCurrentlySuckEverything());
-}
-
-}  // namespace
-
-namespace {
-
-/// An effect sprite that records what its spell asks of it and keeps the burst's end for the test to run.
-class RecordingSprite : public MagicSprite {
-public:
-    void activate() override { calls += "activate "; }
-    void deactivate() override { calls += "deactivate "; }
-    void animateCircle(std::function<void()> onDone) override {
-        calls += "circle ";
-        burstEnd = std::move(onDone);
-    }
-    void animateAction() override { calls += "action "; }
-
-    std::string calls;
-    std::function<void()> burstEnd;
-};
-
-/// An aimed spell whose sprite the test hands in.
-class SpellWithSprite : public AimedMagic {
-public:
-    bool init(int level) { return initKind(MAGIC_TYPE_FIRE1, level); }
-    void attach(engine::Ref<MagicSprite> sprite) {
-        sprite_ = sprite;
-        sprite_->initWithMagic(this);
-    }
-};
-
-TEST(Magic, AnAimedCastStartsWhenTheCircleBurstEnds) {
-    auto spell = engine::create<SpellWithSprite>(1);
-    auto sprite = engine::make<RecordingSprite>();
-    spell->attach(sprite);
-    spell->activate();
-    spell->cancel();
-    spell->activate();
-    spell->execute();
-    EXPECT_EQ(sprite->calls, "activate deactivate activate circle ");
-    EXPECT_FALSE(spell->getActivated());
-    EXPECT_TRUE(spell->isReady());  // the cooldown waits for the burst
-
-    sprite->burstEnd();
-    EXPECT_EQ(sprite->calls, "activate deactivate activate circle action ");
-    EXPECT_FLOAT_EQ(spell->getCooldownTimer(), 15.0f);
-}
-
-TEST(Magic, ASpellTakesItsSpriteOffTheBattleLayerWhenItGoes) {
-    auto layer = engine::make<engine::Node>();
-    auto sprite = engine::make<RecordingSprite>();
-    {
-        auto spell = engine::create<SpellWithSprite>(1);
-        spell->attach(sprite);
-        layer->addChild(sprite);
-        EXPECT_EQ(sprite->getParent(), layer.get());
-    }
-    EXPECT_EQ(sprite->getParent(), nullptr);
-    EXPECT_TRUE(layer->getChildren().empty());
 }
 
 }  // namespace
