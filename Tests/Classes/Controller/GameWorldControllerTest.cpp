@@ -6,6 +6,7 @@
 #include "Entities/Monster/MonsterSprite.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Helper/AudioPlayer.h"
+#include "Library/VirtualJoystick.h"
 #include "Preferences/Constants.h"
 #include "Tests/Classes/Controller/DayFixture.h"
 
@@ -187,6 +188,32 @@ TEST_F(GameWorldControllerTest, TheHerosFallTurnsEveryMonsterOnTheFortressAndThe
     EXPECT_LT(std::abs(centre.x - at.x), 2.0f);
     EXPECT_EQ(played(list()->asepDeadEuisScreamSfx()), 1);
 }
+
+/// Whether the fortress falls right after the hero.
+class HeroFallTest : public DayFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeroFallTest, TheMoveStickPansTheCameraOnceItIsAtTheFortressUnlessTheFortressFell) {
+    const bool fortressFalls = GetParam();
+    startDay();
+    play(3.5f);  // the HUD is up
+    VirtualJoystick* stick = controlView->getMoveJoystick();
+    ASSERT_TRUE(stick->getEnabled());
+    hero()->setHp(0);
+    host.step(FRAME);
+    if (fortressFalls) fortress()->setHp(0);
+    float t = 0;
+    while (stick->getEnabled() && t < 5) {
+        host.step(FRAME);
+        t += FRAME;
+    }
+    ASSERT_FALSE(stick->getEnabled());  // hidden at the end of his death, or with the HUD at the fall
+    play(1.0f);
+    EXPECT_FALSE(stick->getEnabled());  // the camera is on its way
+    play(5);
+    EXPECT_EQ(stick->getEnabled(), !fortressFalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(FortressStandsOrFalls, HeroFallTest, ::testing::Bool());
 
 TEST_F(GameWorldControllerTest, AnObjectLeavesTheWorldOnceHoweverOftenItIsQueued) {
     startDay();
