@@ -34,6 +34,10 @@ protected:
     PauseKeyDelegate* keyDelegate_ = nullptr;
 
 private:
+    // Kept out of reach from outside, so that a call meant for the resume button fails to build instead of only
+    // resuming the panel's actions.
+    using engine::Node::resume;
+
     /// Moves the panel's centre to height `y` (points) with the back key off, then sets the state through
     /// `arrived` and turns the back key on. A slide cut short by another takes its pending state with it.
     void slideTo(float y, std::function<void()> arrived);
