@@ -35,7 +35,7 @@ bool GameControlLayer::init() {
     const engine::Size size = getContentSize();
     engine::Ref<engine::Sprite> pause =
         engine::Sprite::createWithSpriteFrame(ResourceList::getInstance()->pauseButton());
-    pause->setPosition(size.width / 2 + 20, size.height - 36);
+    pause->setPosition(pauseButtonX(pause->getContentSize().width), size.height - 36);
     pauseButton_ = pause.get();
     addChild(pause);
 
@@ -48,6 +48,18 @@ bool GameControlLayer::init() {
     activeTouch_ = nullptr;
     pauseEnabled_ = skillEnabled_ = cameraJoystickActive_ = false;
     return true;
+}
+
+// Just right of the middle; on a screen as narrow as 4:3 that would reach under the first spell button's glow, so
+// there the button stands midway between the bar and the glow.
+float GameControlLayer::pauseButtonX(float pauseWidth) const {
+    ResourceList* list = ResourceList::getInstance();
+    const float width = getContentSize().width;
+    const float barRight = EDGE_MARGIN + list->informationBarFrame()->getOriginalSize().width;
+    const float glowSpill = (list->skillButtonGlow()->getOriginalSize().width - ResourceList::ICON_SIZE) / 2;
+    const float spellsLeft = width - SKILL_SLOTS * (ResourceList::ICON_SIZE + EDGE_MARGIN) - glowSpill;
+    const float x = width / 2 + 20;
+    return x + pauseWidth / 2 <= spellsLeft ? x : (barRight + spellsLeft) / 2;
 }
 
 void GameControlLayer::buildJoysticks() {

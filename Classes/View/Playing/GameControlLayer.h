@@ -141,6 +141,8 @@ private:
     enum HpMeterColour { HP_METER_RED = 0, HP_METER_YELLOW = 1, HP_METER_GREEN = 2 };
 
     void buildJoysticks();
+    /// Where the pause button stands across the screen, points.
+    float pauseButtonX(float pauseWidth) const;
     void buildInformationBar();
     void buildSigns();
     /// The button of a slot: the empty icon, or the greyed icon under the colour icon and the glow.

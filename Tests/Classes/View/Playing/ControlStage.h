@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     int refillPrice = 0;
     bool gemEnough = true;
     PlayingState state = PLAYING_STATE_PLAYING;
+    /// What the hero does on a move, if anything.
+    std::function<void(engine::Vec2)> onMove;
 
     /// The calls that happen once per press, in order ("activateSkill 1", "pause", ...).
     std::vector<std::string> calls;
@@ -46,7 +49,10 @@ public:
     }
 
     void startMonsterSpawner() override { calls.push_back("startMonsterSpawner"); }
-    void moveWithX(float x, float y) override { moves.push_back({x, y}); }
+    void moveWithX(float x, float y) override {
+        moves.push_back({x, y});
+        if (onMove) onMove({x, y});
+    }
     void shootWithX(float x, float y) override { shots.push_back({x, y}); }
     void stopMovement() override { calls.push_back("stopMovement"); }
     bool activateSkill(int slot) override {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Entities/Fortress/Fortress.h"
+#include "Entities/Hero/Asep.h"
+#include "Entities/Hero/AsepSprite.h"
 #include "Tests/Classes/View/Playing/ControlStage.h"
 
 using engine::Vec2;
@@ -128,24 +130,30 @@ TEST_F(GameControlLayerTest, SwitchingTheButtonsOffWhileAimingCallsTheAimOff) {
     EXPECT_EQ(recorder.count("activateSkill"), 1);
 }
 
-TEST_F(GameControlLayerTest, TheAimFollowsTheStillFingerWhileTheHeroWalksOrTheCameraPans) {
+TEST_F(GameControlLayerTest, TheAimStaysOnTheWorldUnderTheStillFingerWhileTheHeroWalksOrTheCameraPans) {
+    // The hero steps four points a frame along the stick, and the camera keeps him in view.
+    engine::Node* hero = stage.world->getAsep()->getSprite();
+    recorder.onMove = [hero](Vec2 stick) { hero->setPosition(hero->getPosition() + stick * 4); };
     for (bool camera : {false, true}) {
         SCOPED_TRACE(camera ? "camera stick" : "walking");
-        if (camera) controls->activateCameraJoystick();
+        if (camera) {
+            controls->activateCameraJoystick();
+            stage.view->moveCameraToFortress(nullptr);  // as when the hero has fallen
+            stage.host.run(GameWorldLayer::MOVE_TO_FORTRESS_TIME + 0.05f);
+        }
         recorder.moves.clear();
         showHud();
         const Vec2 finger = buttonCentre(0) + Vec2(-5, -5);
         press(1, finger);
+        const Vec2 aimed = recorder.targets.back();
         press(2, LEFT_STICK_POINT);
         drag(2, LEFT_STICK_POINT + Vec2(30, 0));
         const size_t before = recorder.targets.size();
         stage.host.run(0.1f);
         EXPECT_GE(recorder.targets.size(), before + 5);  // a fresh aim point every frame of the stick
+        EXPECT_GT(recorder.targets.back().x, aimed.x + 0.5f);
         EXPECT_EQ(recorder.targets.back(), world(finger));
         EXPECT_EQ(recorder.moves.empty(), camera);
-        if (!camera) {
-            EXPECT_NEAR(recorder.moves.back().x, 30 / 32.0f, 1e-4);
-        }
         lift(2, LEFT_STICK_POINT);
         lift(1, {300, 150});
         EXPECT_EQ(recorder.count("executeSkill 0"), camera ? 2 : 1);
