@@ -43,6 +43,7 @@ public:
     static constexpr const char* FONT_NOTIF = "font_notif-hd.fnt";
     static constexpr const char* FONT_SPEECH = "Arcadepix.ttf";
 
+    /// A window-sized overlay, set up; its owner adds it to the scene.
     static engine::Ref<CutsceneLayer> create();
     CutsceneLayer();
     ~CutsceneLayer() override;
@@ -83,29 +84,44 @@ public:
     void prepare();
     /// Removes the ready banner and shows "HERE THEY COME!".
     void startSpawning();
+    /// "HUGE WAVE APPROACHING", then onDone once it has gone.
     void firstWave(std::function<void()> onDone);
+    /// "FINAL WAVE", then onDone once it has gone.
     void finalWave(std::function<void()> onDone);
     /// A red "WARNING!" blinking three times, then onDone.
     void bossWarning(std::function<void()> onDone);
 
     // Tutorial pointers.
+    /// The arrow bobs under the health bar for 1.8 s, then onDone.
     void pointHealthbar(std::function<void()> onDone);
+    /// The arrow bobs under the spell buttons for 1.8 s, then onDone.
     void pointSkillbar(std::function<void()> onDone);
     /// The finger presses a spell button and drags to target, an offset in points from the screen's centre.
     void showHowYouUseSkill(std::function<void()> onDone, engine::Vec2 target);
+    /// The finger taps the crystal button three times, then onDone.
     void showHowYouRestoreMana(std::function<void()> onDone);
+    /// The finger taps the shop's upgrade button twice, then onDone.
     void showUpgradeButton(std::function<void()> onDone);
+    /// The finger taps the shop's equip button twice, in 1.6 s; the caller times what follows.
     void showEquipButton();
+    /// The finger taps the slot an item is equipped to twice, in 1.6 s.
     void showEquipAssignButton();
 
     // Story sequences (CutsceneLayerStories.cpp).
     /// The hero's remark after the first wave; skip (the hero is dead) calls back at once.
     void afterWave(std::function<void()> onDone, bool skip);
+    /// The mage's cry as the hero falls.
     void asepDeadAndEuisFeelLonely();
+    /// The hero and the mage chat on the first day in a world (the same lines in each), then onDone.
     void movedToNewWorld(int world, std::function<void()> onDone);
+    /// The boss swears revenge; first as his box goes; a second later the hero and the mage speak; then second.
     void bossDefeated(int world, std::function<void()> first, std::function<void()> second);
+    /// The last boss flees and the mage urges the hero on, then onDone.
     void finalBossDefeated1(std::function<void()> onDone);
+    /// The last boss dies; first as his box goes, while the screen darkens for 2.5 s under the mage's last words;
+    /// then second. The dark cover stays.
     void finalBossDefeated2(std::function<void()> first, std::function<void()> second);
+    /// The closing captions and a note to the player; onDone 35 s after the call, whatever is tapped.
     void finalStory(std::function<void()> onDone);
 
 private:
