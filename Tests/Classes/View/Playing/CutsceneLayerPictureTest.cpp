@@ -159,6 +159,18 @@ TEST_P(CutsceneLayerPictureTest, TheFinalStoryFitsTheScreen) {
     expectLabelsOnScreen();
 }
 
+TEST_P(CutsceneLayerPictureTest, ThePointersAtOnce) {
+    overlay->pointHealthbar(nullptr);
+    overlay->pointSkillbar(nullptr);
+    overlay->showHowYouUseSkill(nullptr, {0, 0});
+    overlay->showHowYouRestoreMana(nullptr);
+    overlay->showUpgradeButton(nullptr);
+    overlay->showEquipButton();
+    overlay->showEquipAssignButton();
+    host.run(0.6f);  // every finger pressed, the arrows up
+    draw("pointers");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CutsceneLayerPictureTest, ::testing::Values(852, 1136, 1422));
 
 }  // namespace
