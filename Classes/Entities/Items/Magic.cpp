@@ -203,6 +203,7 @@ Magic::~Magic() {
     // The sprite and the hit nodes it put in the battle layer point back at this spell: they leave with it, and
     // the clean-up stops any burst or effect that would still call back.
     if (!sprite_) return;
+    sprite_->forgetMagic();
     sprite_->cleanup();
     sprite_->removeFromParentAndCleanup(false);
 }

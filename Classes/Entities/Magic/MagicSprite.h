@@ -37,6 +37,8 @@ public:
     virtual void animateCircle(std::function<void()> onDone) { (void)onDone; }
     /// The spell's effect.
     virtual void animateAction() {}
+    /// The spell is going: the sprite no longer reaches it.
+    void forgetMagic() { magic_ = nullptr; }
 
 protected:
     Magic* magic_ = nullptr;

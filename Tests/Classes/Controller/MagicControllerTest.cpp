@@ -80,8 +80,27 @@ TEST_F(MagicControllerTest, EachStrikeSpellDamagesItsGroundHitByHitAndBuffsItOnc
         EXPECT_FALSE(spell->isReady());
 
         battle.attackers.clear();
-        for (const engine::Ref<Monster>& monster : world->getMonsters()) monster->cleanup(&physics);
-        world->getMonsters().clear();
+        clearMonsters();
+    }
+}
+
+TEST_F(MagicControllerTest, FireAndLightningShakeTheCameraAtEveryHitAndIceWhenItsWallsBreak) {
+    struct Case {
+        MagicType type;
+        bool shakesAtHits;
+    };
+    for (const Case& c : {Case{MAGIC_TYPE_FIRE1, true}, Case{MAGIC_TYPE_LIGHTNING2, true}, Case{MAGIC_TYPE_ICE1, false},
+                          Case{MAGIC_TYPE_ICE2, false}}) {
+        SCOPED_TRACE(c.type);
+        run(4.0f);  // the last case's shakes are over
+        ASSERT_EQ(shakesRunning(), 0u);
+        equip(0, c.type);
+        castAt({3, 3});  // no monster anywhere
+        while (battle.settled() == false && shakesRunning() == 0) run(1 / 60.f);
+        EXPECT_EQ(battle.slowMotion == 1, c.shakesAtHits);  // a hit shook before the cast was over
+        finishCasts();
+        run(1 / 60.f);
+        EXPECT_GE(shakesRunning(), 1u);
     }
 }
 
@@ -106,8 +125,7 @@ TEST_F(MagicControllerTest, TheEndBuffsCarryTheSpellsNumbers) {
         if (auto* slow = dynamic_cast<const BuffSlow*>(buff)) {
             EXPECT_FLOAT_EQ(slow->getPercentage(), 0.75f);
         }
-        struck->cleanup(&physics);
-        world->getMonsters().clear();
+        clearMonsters();
     }
 }
 
@@ -306,8 +324,7 @@ TEST_F(MagicControllerTest, ACastStartedWhileTheLastStillRunsLeavesItToFinish) {
             EXPECT_EQ(node->getParent(), nullptr);  // every wall, ball and bolt of both casts has gone
         }
         battle.attackers.clear();
-        for (const engine::Ref<Monster>& monster : world->getMonsters()) monster->cleanup(&physics);
-        world->getMonsters().clear();
+        clearMonsters();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 #include "App/GameApplication.h"
@@ -35,9 +36,9 @@
 
 namespace spell_testing {
 
-/// The battle controller's side of the spells, recorded: the open slow-motion and darkening requests (slow
-/// motion sets the time scale as the real one does), any request closed that was never opened, the monsters
-/// turned on the hero and those swallowed (which, as in the game, are then out of play).
+/// The battle controller's side of the spells, recorded: the open slow-motion and darkening requests (which set
+/// the time scale and darken the battle view as the real ones do), any request closed that was never opened,
+/// the monsters turned on the hero and those swallowed (which, as in the game, are then out of play).
 class RecordingBattle : public MagicControllerDelegate {
 public:
     int slowMotion = 0;
@@ -45,16 +46,13 @@ public:
     int unmatchedStops = 0;
     std::vector<Monster*> attackers;
     std::vector<Monster*> swallowed;
+    /// The view to darken, if any.
+    GameWorldLayer* view = nullptr;
 
     void startSlowMotion() override { setSlowMotion(slowMotion + 1); }
     void stopSlowMotion() override { setSlowMotion(slowMotion - 1); }
-    void startDarkenBackground() override { ++darkening; }
-    void stopDarkenBackground() override {
-        if (darkening == 0)
-            ++unmatchedStops;
-        else
-            --darkening;
-    }
+    void startDarkenBackground() override { setDarkening(darkening + 1); }
+    void stopDarkenBackground() override { setDarkening(darkening - 1); }
     void attackAsep(Monster* monster) override { attackers.push_back(monster); }
     void suckMonster(Monster* monster) override {
         swallowed.push_back(monster);
@@ -66,6 +64,14 @@ public:
     float timeScale() const { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
 
 private:
+    void setDarkening(int open) {
+        if (open < 0) {
+            ++unmatchedStops;
+            open = 0;
+        }
+        if (view && (open > 0) != (darkening > 0)) view->darkenBackground(open > 0);
+        darkening = open;
+    }
     void setSlowMotion(int open) {
         if (open < 0) {
             ++unmatchedStops;
@@ -109,15 +115,16 @@ protected:
         world = GameWorld::create();
         world->loadPlayerState(PlayerState::getInstance(), &physics);
         for (int slot = 0; slot < Euis::SKILL_SLOTS; ++slot) world->getEuis()->setSkill(nullptr, slot);
-        layer->addChild(world->getFortress()->getSprite(), 1);
-        layer->addChild(world->getAsep()->getSprite(), 2);
+        layer->setPhysicWorld(&physics);
+        layer->setGameWorld(world);
+        host.step(0);
         controller = MagicController::create(world, layer);
         controller->setDelegate(&battle);
+        battle.view = layer;
     }
 
     void TearDown() override {
-        for (const engine::Ref<Monster>& monster : world->getMonsters()) monster->cleanup(&physics);
-        world->getMonsters().clear();
+        clearMonsters();
         controller = nullptr;
         world = nullptr;
         engine::Director::getInstance()->getScheduler()->setTimeScale(1);
@@ -137,14 +144,19 @@ protected:
         world->getEuis()->setSkill(spell, slot);
         return dynamic_cast<Spell*>(spell.get());
     }
+    /// Takes every monster out of the world, as the end-of-frame removal does.
+    void clearMonsters() {
+        for (const engine::Ref<Monster>& monster : world->getMonsters()) monster->cleanup(&physics);
+        world->getMonsters().clear();
+    }
     Magic* skill(int slot) const { return world->getEuis()->getSkill(slot); }
 
     /// A level-1 monster (by default a sturdy one, 1255 HP) standing at a point, metres, in the world and in the battle
     /// layer.
     Monster* spawn(engine::Vec2 at, MonsterType type = MONSTER_TYPE_TROLLY) {
         engine::Ref<Monster> monster = Monster::create(type, 1, &physics, at);
-        layer->addChild(monster->getSprite(), constants::Constants::Z_ORDER(at.y));
         world->getMonsters().push_back(monster);
+        layer->addMonsterSprite(monster);
         return monster;
     }
 
@@ -154,11 +166,23 @@ protected:
         for (float t = 0; t < seconds - 1e-5f; t += dt) {
             const float scaled = dt * battle.timeScale();
             physics.Step(scaled, 8, 3);
-            controller->update(scaled);
+            if (controller) controller->update(scaled);
             world->getEuis()->update(scaled);
             for (const engine::Ref<Monster>& monster : world->getMonsters()) monster->update(scaled);
             host.step(dt);
         }
+    }
+
+    /// The camera shakes running, each a sequence on the battle view's shake point (its only plain node besides
+    /// the camera target).
+    size_t shakesRunning() const {
+        size_t shakes = 0;
+        for (const engine::Ref<engine::Node>& child : layer->getChildren()) {
+            if (typeid(*child) == typeid(engine::Node) && child.get() != layer->getCameraTarget()) {
+                shakes += child->getNumberOfRunningActions();
+            }
+        }
+        return shakes;
     }
 
     /// The player's aim and release of an aimed spell, as the battle controller forwards them.
