@@ -1,5 +1,5 @@
 #pragma once
-// The contract of the scenes that follow a loading screen.
+// The contract of the scenes that follow a loading screen, and the one way the game changes scene.
 
 #include "Engine/scene/Scene.h"
 
@@ -11,3 +11,9 @@ public:
     /// Builds the scene's layers and children from the prepared assets.
     virtual void setup() = 0;
 };
+
+/// Seconds of the fade through black of every scene change after start-up.
+inline constexpr float SCENE_FADE_SECONDS = 0.5f;
+
+/// Replaces the running scene with `next` through the game's fade through black.
+void fadeToScene(engine::Ref<engine::Scene> next);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene of one played day.
 
+#include "Entities/World/BattleTypes.h"
 #include "View/LoadableScene.h"
 #include "View/Playing/PlayingDelegates.h"
 
@@ -33,6 +34,10 @@ public:
     bool init() override;
     /// Builds and wires the day's layers and controller.
     void setup() override;
+    /// The fade in has ended: the frames start and the day begins.
+    void onEnterTransitionDidFinish() override;
+    /// Passes the frame time to the battle controller.
+    void update(float dt) override;
 
     PlayingState getState() const { return state_; }
     void setState(PlayingState state) { state_ = state; }
@@ -52,8 +57,11 @@ public:
     void gameCompleted();
     /// The day's music: the map's intro, then its loop.
     void startMusic();
+    /// A new day in place of this one, at once, without the loading screen.
     void retryGame();
+    /// Through the loading screen to the shop.
     void quitGame();
+    /// Through the loading screen to the title menu.
     void backToMainMenu();
 
     // GameControlMenuDelegate
@@ -85,6 +93,25 @@ public:
     void setKeyboardEnabledResult(bool enabled) override;
     void setPlayingStateToResult() override { state_ = PLAYING_STATE_RESULT; }
 
+    /// Seconds of each map's intro track, after which its looping track starts.
+    static constexpr float INTRO_BGM_SECONDS[WORLDMAP_TYPE_COUNT] = {7.613f, 9.55f, 12.738f, 12.75f, 4.45f};
+
 protected:
     PlayingState state_ = PLAYING_STATE_NONE;
+
+private:
+    /// What every way out of the day does first: normal time, and the day's own timers and frames end.
+    void leaveDay();
+    /// Through the loading screen to next, the day's music fading out and its looping effects stopped.
+    void leaveWithMusicFading(engine::Ref<LoadableScene> next);
+    /// The map of the day.
+    WorldmapType mapType() const;
+
+    engine::Ref<GameWorldController> controller_;
+    engine::Ref<GameWorldLayer> worldLayer_;
+    engine::Ref<GameControlLayer> controlLayer_;
+    engine::Ref<CutsceneLayer> cutsceneLayer_;
+    engine::Ref<PauseLayer> pauseLayer_;
+    engine::Ref<GameOverLayer> gameOverLayer_;
+    engine::Ref<ResultLayer> resultLayer_;
 };

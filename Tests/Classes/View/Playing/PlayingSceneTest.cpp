@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Controller/GameWorldController.h"
+#include "Engine/actions/ActionManager.h"
+#include "Engine/core/Scheduler.h"
+#include "Engine/scene/Director.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "Entities/Player/PlayerState.h"
+#include "Entities/World/GameWorld.h"
+#include "Preferences/ResourceList.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/HeadlessHost.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/MainMenu/MainMenuScene.h"
+#include "View/Playing/CutsceneLayer.h"
+#include "View/Playing/GameControlLayer.h"
+#include "View/Playing/GameOverLayer.h"
+#include "View/Playing/GameWorldLayer.h"
+#include "View/Playing/PauseLayer.h"
+#include "View/Playing/PlayingScene.h"
+#include "View/Playing/ResultLayer.h"
+#include "View/UpgradeScene/UpgradeScene.h"
+
+namespace {
+
+using engine::Ref;
+
+constexpr float kFrame = 1 / 60.f;
+
+class PlayingSceneTest : public testing::Test {
+protected:
+    /// Enters the day through the loading screen, as the shop does, until its fade in has ended.
+    PlayingScene* enterDay(int day) {
+        session.player().setCurrentDay(day);
+        session.player().setTutorialPlayed(true);
+        Ref<PlayingScene> scene = PlayingScene::create();
+        EXPECT_TRUE(session.enterThroughLoading(scene));
+        host.shellPort().clear();
+        host.audioPort().clear();
+        return scene.get();
+    }
+    /// The scene that the running loading screen leads to, or null when no loading screen runs.
+    LoadableScene* loadingDestination() const {
+        engine::Scene* running = host.director().getRunningScene();
+        if (!running || running->getChildren().empty()) return nullptr;
+        auto* loading = dynamic_cast<LoadingLayer*>(running->getChildren().front().get());
+        return loading ? loading->getNextScene() : nullptr;
+    }
+    /// The current day as the store on disk holds it, read by a fresh store as the next start of the game would.
+    int savedDay() const {
+        engine::KeyValueStore::destroyInstance();
+        engine::KeyValueStore::getInstance()->open(session.storePath());
+        return engine::KeyValueStore::getInstance()->getIntegerForKey("_currentDay", -1);
+    }
+    engine::Scheduler& scheduler() const { return *host.director().getScheduler(); }
+
+    engine::testing::HeadlessHost host;
+    engine::testing::GameSession session{host};
+};
+
+TEST_F(PlayingSceneTest, CreateBuildsNothingAndSetupWiresTheDay) {
+    Ref<PlayingScene> scene = PlayingScene::create();
+    EXPECT_EQ(scene->getState(), PLAYING_STATE_NONE);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getController(), nullptr);
+
+    session.player().setCurrentDay(3);
+    ASSERT_TRUE(session.enterThroughLoading(scene));
+    GameWorldController* controller = scene->getController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->getParent(), nullptr) << "the controller stays out of the scene graph";
+    EXPECT_EQ(controller->getPlayingScene(), scene.get());
+    EXPECT_EQ(controller->getWorldView(), scene->getWorldLayer());
+    EXPECT_EQ(controller->getControlView(), scene->getControlLayer());
+    EXPECT_EQ(controller->getCutsceneView(), scene->getCutsceneLayer());
+
+    GameControlLayer* controls = scene->getControlLayer();
+    EXPECT_EQ(controls->getDelegate(), static_cast<GameControlDelegate*>(controller));
+    EXPECT_EQ(controls->getMenuDelegate(), static_cast<GameControlMenuDelegate*>(scene.get()));
+    EXPECT_EQ(controls->getKeyDelegate(), static_cast<GameControlKeyDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getPauseLayer()->getMenuDelegate(), static_cast<PauseMenuDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getPauseLayer()->getKeyDelegate(), static_cast<PauseKeyDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getGameOverLayer()->getMenuDelegate(), static_cast<GameOverMenuDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getGameOverLayer()->getKeyDelegate(), static_cast<GameOverKeyDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getResultLayer()->getMenuDelegate(), static_cast<ResultMenuDelegate*>(scene.get()));
+    EXPECT_EQ(scene->getResultLayer()->getKeyDelegate(), static_cast<ResultKeyDelegate*>(scene.get()));
+
+    // An opaque black ground, then the six layers in drawing order, all at z 0.
+    const std::vector<engine::Node*> expected{scene->getWorldLayer(),    scene->getControlLayer(),
+                                              scene->getCutsceneLayer(), scene->getPauseLayer(),
+                                              scene->getGameOverLayer(), scene->getResultLayer()};
+    const auto& children = scene->getChildren();
+    ASSERT_EQ(children.size(), 7u);
+    auto* ground = dynamic_cast<engine::LayerColor*>(children[0].get());
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(ground->getOpacity(), 255);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(children[i + 1].get(), expected[i]) << i;
+        EXPECT_EQ(children[i + 1]->getLocalZOrder(), 0);
+    }
+}
+
+TEST_F(PlayingSceneTest, EveryWayOutGoesWhereItShouldInNormalTime) {
+    using Leave = std::function<void(PlayingScene&)>;
+    enum Destination { SHOP, MENU, NEW_DAY };
+    struct Case {
+        const char* name;
+        int day;
+        Leave leave;
+        Destination destination;
+        std::vector<int> interstitials;
+        int dayAfter;
+    };
+    const std::vector<Case> cases{
+        {"pause, home, tutorial day", 0, [](PlayingScene& s) { s.quitFromPause(); }, MENU, {}, 0},
+        {"pause, home", 30, [](PlayingScene& s) { s.quitFromPause(); }, SHOP, {2}, 30},
+        {"game over, home, tutorial day", 0, [](PlayingScene& s) { s.quitFromGameOver(); }, MENU, {}, 0},
+        {"game over, home", 30, [](PlayingScene& s) { s.quitFromGameOver(); }, SHOP, {2}, 30},
+        {"game over, back key", 30, [](PlayingScene& s) { s.quitFromGameOverKeyDlgt(); }, SHOP, {2}, 30},
+        {"result, home", 24, [](PlayingScene& s) { s.quitFromGameResult(); }, SHOP, {2}, 25},
+        {"result, back key", 24, [](PlayingScene& s) { s.quitFromGameResultKeyDlgt(); }, SHOP, {2}, 25},
+        {"result on the last day", 365, [](PlayingScene& s) { s.quitFromGameResult(); }, SHOP, {2}, 365},
+        {"pause, retry", 30, [](PlayingScene& s) { s.retryFromPause(); }, NEW_DAY, {3}, 30},
+        {"game over, retry", 0, [](PlayingScene& s) { s.retryFromGameOver(); }, NEW_DAY, {3}, 0},
+        {"the final story ended", 365, [](PlayingScene& s) { s.gameCompleted(); }, MENU, {}, 365},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayingScene* scene = enterDay(c.day);
+        scheduler().setTimeScale(0.1f);  // as in the middle of a spell
+        c.leave(*scene);
+        EXPECT_EQ(scheduler().getTimeScale(), 1.0f);
+        host.step(kFrame);
+
+        engine::Scene* running = host.director().getRunningScene();
+        switch (c.destination) {
+            case SHOP:
+                EXPECT_NE(dynamic_cast<UpgradeScene*>(loadingDestination()), nullptr);
+                break;
+            case MENU:
+                EXPECT_NE(dynamic_cast<MainMenuScene*>(loadingDestination()), nullptr);
+                break;
+            case NEW_DAY: {
+                auto* next = dynamic_cast<PlayingScene*>(running);
+                ASSERT_NE(next, nullptr) << "a retry skips the loading screen";
+                EXPECT_NE(next, scene);
+                EXPECT_NE(next->getController(), nullptr) << "set up at once";
+                break;
+            }
+        }
+        EXPECT_EQ(session.interstitials(), c.interstitials);
+        EXPECT_EQ(session.player().getCurrentDay(), c.dayAfter);
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, LeavingTheResultPanelSavesTheAdvancedDay) {
+    for (const auto& [day, saved] : std::vector<std::pair<int, int>>{{24, 25}, {364, 365}, {365, 365}}) {
+        SCOPED_TRACE(day);
+        PlayingScene* scene = enterDay(day);
+        scene->quitFromGameResult();
+        EXPECT_EQ(savedDay(), saved) << "closing the game in the shop keeps the day just won";
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, TheBackKeyWhilePlayingPausesSavesAndClicks) {
+    PlayingScene* scene = enterDay(7);
+    session.player().addCoin(40);
+    scene->setPlayingStateToPlaying();
+    static_cast<GameControlKeyDelegate*>(scene)->pauseKeyDlgt();
+    EXPECT_EQ(savedDay(), 7);
+    EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("_coin"), session.player().getCoin());
+    ASSERT_FALSE(host.audioPort().effects.empty());
+    EXPECT_NE(host.audioPort().effects.back().path.find(ResourceList::getInstance()->buttonClick()), std::string::npos);
+    host.step(kFrame);
+    EXPECT_EQ(host.director().getRunningScene(), scene) << "the day stays";
+}
+
+TEST_F(PlayingSceneTest, EveryPanelsKeySwitchIsTheHudsListener) {
+    PlayingScene* scene = enterDay(7);
+    GameControlLayer* controls = scene->getControlLayer();
+    for (auto set : std::vector<void (PlayingScene::*)(bool)>{
+             &PlayingScene::setKeyboardEnabledGameControl, &PlayingScene::setKeyboardEnabledPause,
+             &PlayingScene::setKeyboardEnabledGameOver, &PlayingScene::setKeyboardEnabledResult}) {
+        (scene->*set)(true);
+        EXPECT_TRUE(controls->isKeyboardEnabled());
+        (scene->*set)(false);
+        EXPECT_FALSE(controls->isKeyboardEnabled());
+    }
+}
+
+TEST_F(PlayingSceneTest, TheLoopStartsWhenTheIntroEndsEvenWhilePaused) {
+    for (int day : {1, 26, 76, 151, 251}) {
+        const WorldmapType map = GameWorld::getMapType(day);
+        SCOPED_TRACE(map);
+        PlayingScene* scene = enterDay(day);
+        const std::string intro = ResourceList::getInstance()->worldmapIntroBgm(map);
+        const std::string loop = ResourceList::getInstance()->worldmapBgm(map);
+        scene->startMusic();
+        ASSERT_FALSE(host.audioPort().musicPlays.empty());
+        EXPECT_NE(host.audioPort().musicPlays.back().path.find(intro), std::string::npos);
+        EXPECT_FALSE(host.audioPort().musicPlays.back().loop);
+
+        // The day's pause holds every running action; the loop must not wait for it.
+        scene->pause();
+        host.director().getActionManager()->pauseAllRunningActions();
+        const float length = PlayingScene::INTRO_BGM_SECONDS[map];
+        host.run(length - 0.05f, 0.05f);
+        EXPECT_NE(host.audioPort().currentMusic().find(intro), std::string::npos);
+        host.run(0.1f, 0.05f);
+        EXPECT_NE(host.audioPort().currentMusic().find(loop), std::string::npos);
+        EXPECT_TRUE(host.audioPort().musicPlays.back().loop);
+        scene->quitFromPause();
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, RetryStopsTheMusicAtOnceAndQuitFadesItOut) {
+    PlayingScene* scene = enterDay(30);
+    scene->startMusic();
+    scene->retryFromPause();
+    EXPECT_FALSE(host.audioPort().musicPlaying);
+    ASSERT_TRUE(session.settle());
+
+    auto* retried = dynamic_cast<PlayingScene*>(host.director().getRunningScene());
+    ASSERT_NE(retried, nullptr);
+    retried->startMusic();
+    retried->quitFromPause();
+    EXPECT_TRUE(host.audioPort().musicPlaying);
+    host.run(0.6f);
+    EXPECT_TRUE(host.audioPort().musicPlaying);
+    EXPECT_LT(host.audioPort().musicVolume(), 1.0f);
+    host.run(0.7f);
+    EXPECT_FALSE(host.audioPort().musicPlaying);
+}
+
+TEST_F(PlayingSceneTest, LeavingDuringTheIntroNeverStartsTheLoop) {
+    PlayingScene* scene = enterDay(1);
+    scene->startMusic();
+    // The loop is due while the fade out still runs the old scene.
+    host.run(PlayingScene::INTRO_BGM_SECONDS[WORLDMAP_TYPE_FOREST] - 0.2f);
+    scene->retryFromPause();
+    const size_t plays = host.audioPort().musicPlays.size();
+    host.run(1.0f);
+    EXPECT_EQ(host.audioPort().musicPlays.size(), plays);
+}
+
+TEST_F(PlayingSceneTest, QuittingAPausedDayStillFadesTheMusicOut) {
+    PlayingScene* scene = enterDay(30);
+    scene->startMusic();
+    scene->pause();
+    scene->quitFromPause();
+    host.run(1.5f);
+    EXPECT_FALSE(host.audioPort().musicPlaying) << "the fade held by the pause runs again once the day is left";
+}
+
+}  // namespace
