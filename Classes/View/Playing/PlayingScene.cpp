@@ -124,7 +124,7 @@ WorldmapType PlayingScene::mapType() const {
 
 // ---- Pause ----------------------------------------------------------------------------------------------------
 
-void PlayingScene::pause() {
+void PlayingScene::pauseDay() {
     controller_->pauseGame();
     controlLayer_->enableController(false);
     pauseLayer_->show();
@@ -209,7 +209,7 @@ void PlayingScene::gameCompleted() {
 // ---- The back key ---------------------------------------------------------------------------------------------
 
 void PlayingScene::pauseKeyDlgt() {
-    pause();
+    pauseDay();
     PlayerState::getInstance()->saveGame();
     AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick());
 }

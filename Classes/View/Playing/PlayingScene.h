@@ -13,12 +13,25 @@ class GameWorldLayer;
 class PauseLayer;
 class ResultLayer;
 
+/// The HUD's pause button as the playing scene answers it. Every node has a pause of its own with the same name,
+/// which the engine calls when the node leaves the stage; answering the button under another name keeps the two
+/// apart, so that leaving a day never pauses it (and holds every running action, the music's fade out among them).
+class PauseButtonDelegate : public GameControlMenuDelegate {
+public:
+    void pause() final { pauseDay(); }
+    /// The day stops and the pause panel drops in.
+    virtual void pauseDay() = 0;
+
+protected:
+    ~PauseButtonDelegate() = default;
+};
+
 /// One played day: it builds the day's six layers and battle controller, wires them together, passes the frame
 /// time to the controller, answers the HUD and the three panels, holds the state that decides what the back key
 /// does, and makes every scene change out of the day: retry, quit to the shop, back to the title menu, and the end
 /// of the game.
 class PlayingScene : public LoadableScene,
-                     public GameControlMenuDelegate,
+                     public PauseButtonDelegate,
                      public PauseMenuDelegate,
                      public GameOverMenuDelegate,
                      public ResultMenuDelegate,
@@ -64,8 +77,8 @@ public:
     /// Through the loading screen to the title menu.
     void backToMainMenu();
 
-    // GameControlMenuDelegate
-    void pause() override;
+    // GameControlMenuDelegate, through PauseButtonDelegate
+    void pauseDay() override;
     // PauseMenuDelegate
     void resumeFromPause() override;
     void retryFromPause() override;

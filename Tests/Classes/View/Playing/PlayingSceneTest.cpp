@@ -208,7 +208,7 @@ TEST_F(PlayingSceneTest, TheLoopStartsWhenTheIntroEndsEvenWhilePaused) {
         EXPECT_FALSE(host.audioPort().musicPlays.back().loop);
 
         // The day's pause holds every running action; the loop must not wait for it.
-        scene->pause();
+        scene->pauseDay();
         host.director().getActionManager()->pauseAllRunningActions();
         const float length = PlayingScene::INTRO_BGM_SECONDS[map];
         host.run(length - 0.05f, 0.05f);
@@ -245,7 +245,7 @@ TEST_F(PlayingSceneTest, LeavingDuringTheIntroNeverStartsTheLoop) {
     scene->startMusic();
     // The loop is due while the fade out still runs the old scene.
     host.run(PlayingScene::INTRO_BGM_SECONDS[WORLDMAP_TYPE_FOREST] - 0.2f);
-    scene->retryFromPause();
+    scene->quitFromPause();
     const size_t plays = host.audioPort().musicPlays.size();
     host.run(1.0f);
     EXPECT_EQ(host.audioPort().musicPlays.size(), plays);
@@ -254,7 +254,7 @@ TEST_F(PlayingSceneTest, LeavingDuringTheIntroNeverStartsTheLoop) {
 TEST_F(PlayingSceneTest, QuittingAPausedDayStillFadesTheMusicOut) {
     PlayingScene* scene = enterDay(30);
     scene->startMusic();
-    scene->pause();
+    scene->pauseDay();
     scene->quitFromPause();
     host.run(1.5f);
     EXPECT_FALSE(host.audioPort().musicPlaying) << "the fade held by the pause runs again once the day is left";
