@@ -214,7 +214,7 @@ void PlayingScene::pauseKeyDlgt() {
     AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick());
 }
 
-void PlayingScene::resumeFromPauseKeyDlgt() { pauseLayer_->resume(); }
+void PlayingScene::resumeFromPauseKeyDlgt() { pauseLayer_->resumeDay(); }
 void PlayingScene::quitFromGameOverKeyDlgt() { gameOverLayer_->quit(); }
 void PlayingScene::quitFromGameResultKeyDlgt() { resultLayer_->quit(); }
 

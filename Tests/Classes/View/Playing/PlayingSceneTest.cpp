@@ -169,17 +169,64 @@ TEST_F(PlayingSceneTest, LeavingTheResultPanelSavesTheAdvancedDay) {
     }
 }
 
-TEST_F(PlayingSceneTest, TheBackKeyWhilePlayingPausesSavesAndClicks) {
-    PlayingScene* scene = enterDay(7);
-    session.player().addCoin(40);
-    scene->setPlayingStateToPlaying();
-    static_cast<GameControlKeyDelegate*>(scene)->pauseKeyDlgt();
-    EXPECT_EQ(savedDay(), 7);
-    EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("_coin"), session.player().getCoin());
-    ASSERT_FALSE(host.audioPort().effects.empty());
-    EXPECT_NE(host.audioPort().effects.back().path.find(ResourceList::getInstance()->buttonClick()), std::string::npos);
-    host.step(kFrame);
-    EXPECT_EQ(host.director().getRunningScene(), scene) << "the day stays";
+TEST_F(PlayingSceneTest, TheBackKeyActsByTheState) {
+    enum Effect { NOTHING, PAUSES, RESUMES, TO_SHOP };
+    struct Case {
+        PlayingState state;
+        Effect effect;
+        int dayAfter;
+    };
+    const std::string click = ResourceList::getInstance()->buttonClick();
+    const auto clicks = [&] {
+        int n = 0;
+        for (const auto& e : host.audioPort().effects) n += e.path.find(click) != std::string::npos;
+        return n;
+    };
+    for (const Case& c : std::vector<Case>{{PLAYING_STATE_TUTORIAL, NOTHING, 7},
+                                           {PLAYING_STATE_PLAYING, PAUSES, 7},
+                                           {PLAYING_STATE_PAUSE, RESUMES, 7},
+                                           {PLAYING_STATE_GAME_OVER, TO_SHOP, 7},
+                                           {PLAYING_STATE_RESULT, TO_SHOP, 8},
+                                           {PLAYING_STATE_NONE, NOTHING, 7}}) {
+        SCOPED_TRACE(c.state);
+        PlayingScene* scene = enterDay(7);
+        host.run(1.0f);
+        if (c.state == PLAYING_STATE_PAUSE) {
+            scene->setPlayingStateToPlaying();
+            scene->setKeyboardEnabledGameControl(true);
+            host.pressBack();
+            host.run(1.0f);
+            ASSERT_EQ(scene->getState(), PLAYING_STATE_PAUSE) << "the panel has arrived";
+        }
+        scene->setState(c.state);
+        scene->setKeyboardEnabledGameControl(true);
+        host.audioPort().clear();
+        session.player().addCoin(40);
+        host.pressBack();
+        host.run(1.0f);
+
+        switch (c.effect) {
+            case NOTHING:
+                EXPECT_EQ(host.director().getRunningScene(), scene);
+                EXPECT_EQ(scene->getState(), c.state);
+                EXPECT_EQ(clicks(), 0);
+                break;
+            case PAUSES:
+                EXPECT_EQ(scene->getState(), PLAYING_STATE_PAUSE);
+                EXPECT_EQ(savedDay(), 7) << "pausing saves";
+                EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("_coin"), session.player().getCoin());
+                EXPECT_GE(clicks(), 1);
+                break;
+            case RESUMES:
+                EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
+                break;
+            case TO_SHOP:
+                EXPECT_NE(dynamic_cast<UpgradeScene*>(loadingDestination()), nullptr);
+                break;
+        }
+        EXPECT_EQ(session.player().getCurrentDay(), c.dayAfter);
+        ASSERT_TRUE(session.settle());
+    }
 }
 
 TEST_F(PlayingSceneTest, EveryPanelsKeySwitchIsTheHudsListener) {
