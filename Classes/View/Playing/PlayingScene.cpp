@@ -86,6 +86,13 @@ void PlayingScene::onEnterTransitionDidFinish() {
 
 void PlayingScene::update(float dt) { controller_->update(dt); }
 
+void PlayingScene::cleanup() {
+    LoadableScene::cleanup();
+    // The controller is no node of the scene, so nothing else ends its delayed steps or lets go of what its pause
+    // holds, some of which holds the controller.
+    if (controller_) controller_->leaveDay();
+}
+
 GameWorldController* PlayingScene::getController() const { return controller_.get(); }
 GameWorldLayer* PlayingScene::getWorldLayer() const { return worldLayer_.get(); }
 GameControlLayer* PlayingScene::getControlLayer() const { return controlLayer_.get(); }

@@ -51,6 +51,8 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Passes the frame time to the battle controller.
     void update(float dt) override;
+    /// The scene's end is the day's end, also when the day is still paused (the game closing on the pause panel).
+    void cleanup() override;
 
     PlayingState getState() const { return state_; }
     void setState(PlayingState state) { state_ = state; }
