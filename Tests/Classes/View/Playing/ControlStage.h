@@ -33,8 +33,9 @@ public:
     int refillPrice = 0;
     bool gemEnough = true;
     PlayingState state = PLAYING_STATE_PLAYING;
-    /// What the hero does on a move, if anything.
+    /// What the hero does on a move, and what the cast sets off, if anything.
     std::function<void(engine::Vec2)> onMove;
+    std::function<void()> onExecute;
 
     /// The calls that happen once per press, in order ("activateSkill 1", "pause", ...).
     std::vector<std::string> calls;
@@ -60,7 +61,10 @@ public:
         return acceptAim;
     }
     void updateSkillTarget(int, engine::Vec2 target) override { targets.push_back(target); }
-    void executeSkill(int slot) override { calls.push_back("executeSkill " + std::to_string(slot)); }
+    void executeSkill(int slot) override {
+        calls.push_back("executeSkill " + std::to_string(slot));
+        if (onExecute) onExecute();
+    }
     void cancelSkill(int slot) override { calls.push_back("cancelSkill " + std::to_string(slot)); }
     int restoreMana() override {
         calls.push_back("restoreMana");

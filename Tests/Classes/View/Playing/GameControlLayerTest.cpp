@@ -130,6 +130,18 @@ TEST_F(GameControlLayerTest, SwitchingTheButtonsOffWhileAimingCallsTheAimOff) {
     EXPECT_EQ(recorder.count("activateSkill"), 1);
 }
 
+TEST_F(GameControlLayerTest, ACastThatSwitchesTheButtonsOffSendsTheCancelOnceAndLeavesTheHudIdle) {
+    // The first day's guided cast switches the buttons off from inside the cast.
+    recorder.onExecute = [this] { controls->enableSkill(false); };
+    showHud();
+    press(1, buttonCentre(0));
+    lift(1, LEFT_STICK_POINT);
+    EXPECT_EQ(recorder.calls, (Calls{"activateSkill 0", "executeSkill 0", "cancelSkill 0"}));
+    EXPECT_EQ(controls->getActiveSkill(), -1);
+    stage.host.run(0.1f);
+    EXPECT_EQ(recorder.calls.size(), 3u);
+}
+
 TEST_F(GameControlLayerTest, TheAimStaysOnTheWorldUnderTheStillFingerWhileTheHeroWalksOrTheCameraPans) {
     // The hero steps four points a frame along the stick, and the camera keeps him in view.
     engine::Node* hero = stage.world->getAsep()->getSprite();
