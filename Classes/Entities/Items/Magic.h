@@ -55,7 +55,7 @@ protected:
     /// The stats of one spell level. A kind reads only its own.
     struct Stats {
         float radius = 0;          // metres, aimed spells
-        float damage = 0;          // multiple of the mage's magic attack, per hit
+        float damage = 0;          // multiple of the mage's magic attack, per cast
         float duration = 0;        // seconds of the freeze, burn, slow, vortex or buff
         float dps = 0;             // burn damage per tick, multiple of the magic attack
         float slowPercentage = 0;  // slow fraction

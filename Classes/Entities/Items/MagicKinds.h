@@ -70,7 +70,7 @@ public:
 template <class Base>
 class IceMagic : public Base {
 public:
-    /// Damage of one ice wall, a multiple of the mage's magic attack.
+    /// Damage of a whole cast, shared by its walls; a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster stays frozen.
     float getFreezeDuration() const { return this->stats_.duration; }
@@ -82,7 +82,7 @@ public:
 template <class Base>
 class FireMagic : public Base {
 public:
-    /// Damage of one fire ball, a multiple of the mage's magic attack.
+    /// Damage of a whole cast, shared by its balls; a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster burns.
     float getBurnDuration() const { return this->stats_.duration; }
@@ -96,7 +96,7 @@ public:
 template <class Base>
 class LightningMagic : public Base {
 public:
-    /// Damage of one bolt, a multiple of the mage's magic attack.
+    /// Damage of a whole cast, shared by its bolts; a multiple of the mage's magic attack.
     float getDamage() const { return this->stats_.damage; }
     /// Seconds a struck monster stays slowed.
     float getSlowDuration() const { return this->stats_.duration; }
