@@ -2,6 +2,7 @@
 // bomber's blast, the boss's slash and the boss's fall, each through the battle controller with the real world,
 // actors and assets.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,7 +41,7 @@ protected:
 
     void startOn(int day) {
         startDay(day, {MONSTER_TYPE_JELLYPO, MONSTER_TYPE_ROCKY, MONSTER_TYPE_BATSY, MONSTER_TYPE_SLIMEY,
-                       MONSTER_TYPE_BOXIE, MONSTER_TYPE_GHOSTY, MONSTER_TYPE_JACKY});
+                       MONSTER_TYPE_BOXIE, MONSTER_TYPE_GHOSTY, MONSTER_TYPE_CYCLOPS, MONSTER_TYPE_JACKY});
         place(asep(), FIELD);
         // The camera catches up with him.
         run(1.0f);
@@ -139,6 +140,41 @@ TEST_F(CombatTest, AHitCountsDefenceOrbsAndTheirChances) {
     }
 }
 
+TEST_F(CombatTest, OrbsThatTriggerLeaveTheirMark) {
+    struct Case {
+        OrbType type;
+        int buff;  // the BuffType the hit leaves, or -1 for none
+    };
+    const Case cases[] = {
+        {ORB_TYPE_SLOW, BUFF_TYPE_SLOW},
+        {ORB_TYPE_FREEZE, BUFF_TYPE_FREEZE},
+        {ORB_TYPE_BURN, BUFF_TYPE_BURN},
+        {ORB_TYPE_PULLBACK, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Monster* m = armoured(FIELD + b2Vec2(0, 3));
+        const Ref<Orb> orb = Orb::createOrb(c.type, 1);
+        engine::testing::makeDrawNext(2, 0);
+        controller->bullet(fire(BULLET_TYPE_GUN1, 10, m->getPositionInVec2(), b2Vec2(0, 18), {orb}), m);
+        if (c.buff >= 0) {
+            ASSERT_TRUE(m->getBuffs().has(BuffType(c.buff)));
+        }
+        if (c.type == ORB_TYPE_BURN) {
+            // Ticks of the fire orb's share of the bullet's damage before defence, 0.55 of 10 at level 1.
+            EXPECT_EQ(static_cast<const BuffBurn*>(m->getBuffs().find(BUFF_TYPE_BURN))->getDps(), 5);
+        }
+        if (c.type == ORB_TYPE_PULLBACK) {
+            // Knocked back along the bullet's flight, and kept from walking for a moment.
+            const b2Vec2 v = m->getPhysicBody()->GetLinearVelocity();
+            EXPECT_NEAR(v.y, static_cast<OrbPullback*>(orb.get())->getImpulse(), 1e-3f);
+            EXPECT_NEAR(v.x, 0, 1e-4f);
+            EXPECT_FALSE(m->canMove());
+        }
+        remove(m);
+    }
+}
+
 TEST_F(CombatTest, AGhostyNeverDodgesABulletWithTheMagicalOrb) {
     for (bool magical : {false, true}) {
         SCOPED_TRACE(magical ? "magical orb" : "no orb");
@@ -199,6 +235,50 @@ TEST_F(CombatTest, ABomberShotDeadStillBlowsUpAndIsPaidOnce) {
     EXPECT_EQ(world->getCoinCollected(), coin);
     EXPECT_EQ(PlayerState::getInstance()->getCoin(), coinsBefore + coin);
     EXPECT_EQ(PlayerState::getInstance()->getMonsterKillCounter(MONSTER_TYPE_BOXIE), 1);
+}
+
+TEST_F(CombatTest, AKillPaysItsCoinsAndNowAndThenACrystal) {
+    struct Case {
+        long draw;  // the kill's draw for a crystal
+        int crystals;
+    };
+    const long CHANCE = static_cast<long>(constants::GEM_RANDOM_CHANCE * 2147483648.0);
+    for (const Case& c : {Case{CHANCE / 2, 1}, Case{CHANCE * 2, 0}}) {
+        SCOPED_TRACE(c.draw);
+        PlayerState* player = PlayerState::getInstance();
+        const int coins = player->getCoin(), gems = player->getGem(), kills = world->getMonsterKilled();
+        const int gemsOfDay = world->getGemCollected(), sounds = plays(ResourceList::getInstance()->gemAcquiredSfx());
+        Monster* m = standing(spawn(MONSTER_TYPE_JELLYPO, at(FIELD + b2Vec2(0, 4))));
+        engine::testing::makeDrawNext(1, c.draw);
+        controller->addMonsterKilled(m);
+        EXPECT_EQ(world->getMonsterKilled(), kills + 1);
+        EXPECT_EQ(player->getCoin(), coins + m->getCoin());
+        EXPECT_EQ(player->getGem(), gems + c.crystals);
+        EXPECT_EQ(world->getGemCollected(), gemsOfDay + c.crystals);
+        EXPECT_EQ(plays(ResourceList::getInstance()->gemAcquiredSfx()), sounds + c.crystals);
+        remove(m);
+    }
+}
+
+TEST_F(CombatTest, AMonsterSwallowedByTheBlackHoleIsPaidAtOnceAndLeavesAfterItsFall) {
+    Monster* m = spawn(MONSTER_TYPE_JELLYPO, at(FIELD + b2Vec2(0, 4)));
+    controller->suckMonster(m);
+    EXPECT_EQ(world->getMonsterKilled(), 1);
+    EXPECT_EQ(world->getCoinCollected(), m->getCoin());
+    EXPECT_TRUE(inWorld(m));
+    run(2.0f);
+    EXPECT_FALSE(inWorld(m));
+    EXPECT_EQ(world->getMonsterKilled(), 1) << "paid once";
+}
+
+TEST_F(CombatTest, OnceTheFortressHasFallenMonstersStandStill) {
+    fortress()->setHp(0);
+    frame();
+    ASSERT_TRUE(controller->getGameOver());
+    Monster* m = spawn(MONSTER_TYPE_JELLYPO, at(FIELD + b2Vec2(1.0f, 0)), PI);
+    run(2.0f);
+    EXPECT_EQ(m->getPosition(), FIELD + b2Vec2(1.0f, 0));
+    EXPECT_EQ(asep()->getHp(), asep()->getMaxHP());
 }
 
 TEST_F(CombatTest, TheBlastReachesTheHeroOnlyWithinItsRadius) {
@@ -300,14 +380,34 @@ TEST_F(CombatTest, AMeleeStrikeLandsOnlyOnATargetStillInReachAndInFront) {
 }
 
 TEST_F(CombatTest, ARangedMonsterInReachShootsAtItsTarget) {
-    Monster* batsy = spawn(MONSTER_TYPE_BATSY, at(FIELD + b2Vec2(3, 0)), PI);
-    bool shot = false;
-    for (int i = 0; i < 120 && asep()->getHp() == asep()->getMaxHP(); ++i) {
-        frame();
-        for (const Ref<Bullet>& b : world->getBullets()) shot = shot || b->getType() == BULLET_TYPE_BATSY;
+    struct Case {
+        MonsterType kind;
+        BulletType shot;
+        int shots;  // in one attack
+    };
+    // The cyclops fires its whole burst from one attack.
+    for (const Case& c :
+         {Case{MONSTER_TYPE_BATSY, BULLET_TYPE_BATSY, 1}, Case{MONSTER_TYPE_CYCLOPS, BULLET_TYPE_CYCLOPS, 5}}) {
+        SCOPED_TRACE(c.kind);
+        asep()->setMaxHP(100000);
+        asep()->setHp(100000);
+        Monster* m = spawn(c.kind, at(FIELD + b2Vec2(3, 0)), PI);
+        // Held, so that no later shot can take a spent one's place in memory.
+        std::vector<Ref<Bullet>> shots;
+        // Up to the end of one attack; the next waits longer than that.
+        for (int i = 0; i < 66; ++i) {
+            frame();
+            for (const Ref<Bullet>& b : world->getBullets()) {
+                if (b->getType() == c.shot && std::find(shots.begin(), shots.end(), b) == shots.end()) {
+                    shots.push_back(b);
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(shots.size()), c.shots);
+        EXPECT_EQ(asep()->getMaxHP() - asep()->getHp(), c.shots * m->getAtk());
+        remove(m);
+        run(1.0f);
     }
-    EXPECT_TRUE(shot);
-    EXPECT_EQ(asep()->getMaxHP() - asep()->getHp(), batsy->getAtk());
 }
 
 TEST_F(CombatTest, AttacksSoundSofterFartherFromTheScreensCentre) {
