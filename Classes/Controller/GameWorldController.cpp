@@ -266,28 +266,35 @@ void GameWorldController::processDyingObjects() {
 
 void GameWorldController::pauseGame() {
     running_ = false;
-    pausedTargets_ = engine::Director::getInstance()->getActionManager()->pauseAllRunningActions();
+    pausedTargets_.clear();
+    for (const engine::Ref<engine::Node>& target :
+         engine::Director::getInstance()->getActionManager()->pauseAllRunningActions()) {
+        pausedTargets_.emplace_back(target.get());
+    }
 }
 
 void GameWorldController::resumeGame() {
     running_ = true;
-    engine::Director::getInstance()->getActionManager()->resumeTargets(pausedTargets_);
-    pausedTargets_.clear();
+    resumeHeld([](engine::Node*) { return true; });
 }
 
 void GameWorldController::leaveDay() {
     running_ = false;
     stopAllActions();
     if (bossController_) bossController_->cleanup();
-
     // What the pause held outside the day's scene (the music's fade, the ads bridge) outlives the day.
     engine::Scene* day = worldView_ ? worldView_->getScene() : nullptr;
-    std::vector<engine::Ref<engine::Node>> outliving;
-    for (const engine::Ref<engine::Node>& target : pausedTargets_) {
-        if (!day || target->getScene() != day) outliving.push_back(target);
+    resumeHeld([day](engine::Node* target) { return !day || target->getScene() != day; });
+}
+
+void GameWorldController::resumeHeld(const std::function<bool(engine::Node*)>& keep) {
+    std::vector<engine::Ref<engine::Node>> targets;
+    for (const engine::WeakRef<engine::Node>& held : pausedTargets_) {
+        engine::Ref<engine::Node> target = held.lock();
+        if (target && keep(target)) targets.push_back(target);
     }
-    engine::Director::getInstance()->getActionManager()->resumeTargets(outliving);
     pausedTargets_.clear();
+    engine::Director::getInstance()->getActionManager()->resumeTargets(targets);
 }
 
 // ---- Slow motion and darkening -----------------------------------------------------------------------------------

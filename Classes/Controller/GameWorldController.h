@@ -1,6 +1,7 @@
 #pragma once
 // The battle controller of a played day.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Controller/MagicController.h"
 #include "Controller/SpawnController.h"
 #include "Controller/TutorialController.h"
+#include "Engine/core/WeakRef.h"
 #include "Engine/scene/Node.h"
 #include "Helper/ContactListener.h"
 #include "View/Playing/PlayingDelegates.h"
@@ -169,6 +171,8 @@ private:
     /// Tutorial monsters around a point: count of them on a circle of radius metres, the first at angle phase
     /// radians, one every interval seconds.
     void spawnTutorialRing(engine::Vec2 centre, int count, float radius, float phase, float interval);
+    /// Runs again the held targets that still exist and that the filter keeps.
+    void resumeHeld(const std::function<bool(engine::Node*)>& keep);
 
     // The listener is declared first and the world model last, so that they go in the safe order: the actors
     // before the physics world that holds their bodies, and the listener after the world that calls it.
@@ -183,7 +187,8 @@ private:
     bool gameOver_ = false;
     DayOutcome outcome_ = DayOutcome::NONE;
     bool running_ = false;
-    std::vector<engine::Ref<engine::Node>> pausedTargets_;
+    // Held weakly: the controller is one of them, and must not keep itself alive.
+    std::vector<engine::WeakRef<engine::Node>> pausedTargets_;
     int slowMotionCount_ = 0;
     int darkenCount_ = 0;
     engine::Ref<SpawnController> spawnController_;

@@ -293,9 +293,18 @@ TEST_F(GameWorldControllerTest, ADayTornDownInTheMiddleOfAFightLetsEverythingGo)
     controller->finalWaveFinished();
     play(0.3f);
     controller->pauseGame();
+    // The scene goes with its layers and the controller, as a day does when it is left.
+    engine::WeakRef<GameWorldController> gone(controller.get());
+    host.director().replaceScene(engine::Scene::create());
+    host.step(FRAME);
     scene->unschedule("day");
+    worldView = nullptr;
+    controlView = nullptr;
+    cutscene = nullptr;
     controller = nullptr;
-    play(1);  // nothing the day left behind runs
+    scene = nullptr;
+    EXPECT_TRUE(gone.expired());  // a paused day does not hold itself
+    play(1);                      // nothing the day left behind runs
 }
 
 }  // namespace
