@@ -1,0 +1,16 @@
+#pragma once
+// The playtest driver's commands. Each takes its flags and returns the process's exit status.
+
+#include "Tests/Playtest/Arguments.h"
+
+namespace playtest {
+
+/// Exit statuses: every check held, a check failed, the command line was wrong.
+inline constexpr int EXIT_PASSED = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+/// Plays one day from a prepared saved game (DayCommand.cpp).
+int runDay(Arguments& args);
+
+}  // namespace playtest

@@ -1,0 +1,173 @@
+#include "Tests/Playtest/DayPlayer.h"
+
+#include "Controller/GameWorldController.h"
+#include "Engine/graphics/Sprite.h"
+#include "Entities/Euis/Euis.h"
+#include "Entities/Fortress/Fortress.h"
+#include "Entities/Hero/Asep.h"
+#include "Entities/Monster/Monster.h"
+#include "Entities/Player/PlayerState.h"
+#include "Entities/World/GameWorld.h"
+#include "Library/VirtualJoystick.h"
+#include "Tests/Support/HeadlessHost.h"
+#include "View/Playing/GameControlLayer.h"
+#include "View/Playing/GameWorldLayer.h"
+#include "View/Playing/PlayingScene.h"
+
+namespace playtest {
+
+namespace {
+
+/// Metres within which the hero steps back from a monster, and within which he counts as at his post.
+constexpr float CLOSE_DISTANCE = 2.5f;
+constexpr float POST_DISTANCE = 0.8f;
+/// Where the hero waits, from the fortress's centre, metres.
+constexpr engine::Vec2 POST_OFFSET{0, -2.5f};
+/// Seconds between spell attempts, and between looks at the mana.
+constexpr float SPELL_INTERVAL = 12.0f;
+constexpr float REFILL_INTERVAL = 5.0f;
+/// The share of full mana under which a refill is bought.
+constexpr float LOW_MANA = 0.3f;
+/// How far the knob is pushed, as a share of the stick's radius.
+constexpr float PUSH = 0.8f;
+/// A push too small to move anyone, for taking a stick without steering.
+constexpr engine::Vec2 TOUCH_ONLY{0.01f, 0};
+constexpr int SPELL_FINGER = 3;
+constexpr int TAP_FINGER = 4;
+
+/// The living monster nearest a point, or null.
+Monster* nearestMonster(GameWorld& world, engine::Vec2 point) {
+    Monster* best = nullptr;
+    float bestDistance = 0;
+    for (const engine::Ref<Monster>& monster : world.getMonsters()) {
+        if (monster->getDead() || monster->getIgnored()) continue;
+        const float d = monster->getPositionInVec2().distance(point);
+        if (!best || d < bestDistance) {
+            best = monster.get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+/// A unit direction towards `goal`, or none once within `reach` of it.
+engine::Vec2 towards(engine::Vec2 from, engine::Vec2 goal, float reach) {
+    const engine::Vec2 d = goal - from;
+    return d.length() > reach ? d.normalized() : engine::Vec2{};
+}
+
+}  // namespace
+
+engine::Vec2 DayPlayer::centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+void DayPlayer::tapNode(engine::testing::HeadlessHost& host, const engine::Node* node) {
+    if (node) host.tap(centreOf(node), TAP_FINGER);
+}
+
+void DayPlayer::lift() {
+    for (StickFinger* finger : {&move_, &shoot_}) {
+        if (finger->down) host_->touchUp(finger->id, {});
+        finger->down = false;
+    }
+    if (spellStep_ != 0) host_->touchUp(SPELL_FINGER, spellTarget_);
+    spellStep_ = 0;
+}
+
+void DayPlayer::hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction) {
+    const engine::Vec2 centre = stick->getParent()->convertToWorldSpace(stick->getPosition());
+    if (finger.down && !stick->getControlling()) {
+        // The stick let the finger go (switched off, or the finger was cancelled): take it up again.
+        host_->touchUp(finger.id, centre);
+        finger.down = false;
+    }
+    if (direction == engine::Vec2{} || !stick->getEnabled() || !stick->isRunning()) {
+        if (finger.down) host_->touchUp(finger.id, centre);
+        finger.down = false;
+        return;
+    }
+    if (!finger.down) {
+        host_->touchDown(finger.id, centre);
+        finger.down = stick->getControlling();
+        (&finger == &move_ ? movedOnce_ : shotOnce_) |= finger.down;
+        return;
+    }
+    host_->touchMove(finger.id, centre + direction * (stick->getRadius() * PUSH));
+}
+
+void DayPlayer::act(PlayingScene& scene, float dt) {
+    GameWorldController* controller = scene.getController();
+    GameWorld* world = controller ? controller->getGameWorld() : nullptr;
+    GameControlLayer* hud = scene.getControlLayer();
+    if (!world || !hud || !world->getAsep() || !world->getFortress()) return;
+    sinceSpell_ += dt;
+    sinceRefill_ += dt;
+
+    if (style_ == Style::IDLE) {
+        // Both sticks once, so the waves come; then hands off.
+        hold(move_, hud->getMoveJoystick(), movedOnce_ ? engine::Vec2{} : TOUCH_ONLY);
+        hold(shoot_, hud->getShootJoystick(), shotOnce_ ? engine::Vec2{} : TOUCH_ONLY);
+        return;
+    }
+
+    Asep* hero = world->getAsep();
+    const engine::Vec2 heroAt = hero->getPositionInVec2();
+    const engine::Vec2 fortressAt = world->getFortress()->getPositionInVec2();
+    Monster* threat = nearestMonster(*world, fortressAt);
+    Monster* nearest = nearestMonster(*world, heroAt);
+
+    // The hero guards his post before the fortress and steps back from a monster that comes too close.
+    engine::Vec2 steer = towards(heroAt, fortressAt + POST_OFFSET, POST_DISTANCE);
+    if (nearest && nearest->getPositionInVec2().distance(heroAt) < CLOSE_DISTANCE) {
+        steer = (heroAt - nearest->getPositionInVec2()).normalized();
+    }
+    engine::Vec2 aim = nearest ? (nearest->getPositionInVec2() - heroAt).normalized() : engine::Vec2{};
+    if (hero->getDead()) steer = aim = {};
+    hold(move_, hud->getMoveJoystick(), movedOnce_ || steer != engine::Vec2{} ? steer : TOUCH_ONLY);
+    hold(shoot_, hud->getShootJoystick(), shotOnce_ || aim != engine::Vec2{} ? aim : TOUCH_ONLY);
+
+    if (spellStep_ != 0 || (threat && wavesStarted() && sinceSpell_ >= SPELL_INTERVAL)) castNow(scene);
+    if (sinceRefill_ >= REFILL_INTERVAL) refillWhenLow(scene);
+}
+
+void DayPlayer::castNow(PlayingScene& scene) {
+    GameControlLayer* hud = scene.getControlLayer();
+    GameWorld* world = scene.getController()->getGameWorld();
+    switch (spellStep_) {
+        case 0: {
+            Monster* threat = nearestMonster(*world, world->getFortress()->getPositionInVec2());
+            const engine::Sprite* button = hud->getSkillButton(spellSlot_);
+            if (!threat || !button) return;
+            spellTarget_ = scene.getWorldLayer()->convertToScreenCoordinate(threat->getPositionInVec2());
+            host_->touchDown(SPELL_FINGER, centreOf(button));
+            spellStep_ = 1;
+            break;
+        }
+        case 1:
+            host_->touchMove(SPELL_FINGER, spellTarget_);
+            spellStep_ = 2;
+            break;
+        default:
+            host_->touchUp(SPELL_FINGER, spellTarget_);
+            spellStep_ = 0;
+            spellSlot_ = (spellSlot_ + 1) % GameControlLayer::SKILL_SLOTS;
+            sinceSpell_ = 0;
+            break;
+    }
+}
+
+void DayPlayer::refillWhenLow(PlayingScene& scene) {
+    sinceRefill_ = 0;
+    GameWorld* world = scene.getController()->getGameWorld();
+    const Euis* euis = world->getEuis();
+    const PlayerState& player = *PlayerState::getInstance();
+    if (!euis || euis->getMp() >= euis->getMaxMP() * LOW_MANA) return;
+    if (player.getGem() < world->getGemRequiredToRestoreMana()) return;
+    const int before = player.getGem();
+    tapNode(*host_, scene.getControlLayer()->getGemButton());
+    if (player.getGem() < before) ++refills_;
+}
+
+}  // namespace playtest

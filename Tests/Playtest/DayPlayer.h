@@ -1,0 +1,67 @@
+#pragma once
+// A player of one played day who only touches the screen.
+
+#include "Engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+namespace testing {
+class HeadlessHost;
+}
+}  // namespace engine
+class PlayingScene;
+class VirtualJoystick;
+
+namespace playtest {
+
+/// Reads the battle as a player sees it and answers with fingers on the HUD, as a host delivers them: it takes both
+/// sticks once they show, which starts the waves; a fighter then steers the hero to the monster nearest the
+/// fortress, keeps the shoot stick on the monster nearest the hero, refills the mana when it runs low and casts a
+/// spell at the fortress's nearest threat now and then. An idler takes the sticks once and then stands still.
+class DayPlayer {
+public:
+    enum class Style { FIGHT, IDLE };
+
+    DayPlayer(engine::testing::HeadlessHost& host, Style style) : host_(&host), style_(style) {}
+
+    /// This frame's fingers; dt is the frame's length, seconds.
+    void act(PlayingScene& scene, float dt);
+    /// Lifts every finger, before a panel is used or the scene changes.
+    void lift();
+    /// Whether both sticks have been taken since the day began, which lets the waves come.
+    bool wavesStarted() const { return movedOnce_ && shotOnce_; }
+    /// Mana refills bought so far.
+    int refills() const { return refills_; }
+
+    /// A finger down and up on the middle of a node.
+    static void tapNode(engine::testing::HeadlessHost& host, const engine::Node* node);
+    /// The middle of a node, in screen points.
+    static engine::Vec2 centreOf(const engine::Node* node);
+
+private:
+    /// One finger on a stick: down on the stick's home, then held at `direction` (within the unit circle) from the
+    /// stick's centre; a zero direction lifts it.
+    struct StickFinger {
+        int id;
+        bool down = false;
+    };
+    void hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction);
+    void castNow(PlayingScene& scene);
+    void refillWhenLow(PlayingScene& scene);
+
+    engine::testing::HeadlessHost* host_;
+    Style style_;
+    StickFinger move_{1};
+    StickFinger shoot_{2};
+    /// The spell finger's steps: pressed on a button, then moved onto the target, then lifted there.
+    int spellStep_ = 0;
+    int spellSlot_ = 0;
+    engine::Vec2 spellTarget_;
+    float sinceSpell_ = 0;   ///< seconds
+    float sinceRefill_ = 0;  ///< seconds
+    bool movedOnce_ = false;
+    bool shotOnce_ = false;
+    int refills_ = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,78 @@
+#include "Tests/Playtest/Loadout.h"
+
+#include <algorithm>
+
+#include "Entities/Items/Gun.h"
+#include "Entities/Items/Magic.h"
+#include "Entities/Items/Upgrades.h"
+#include "Entities/Player/PlayerState.h"
+#include "Entities/World/GameWorld.h"
+
+namespace playtest {
+
+namespace {
+
+/// What a player has bought by a map: a gun of its era, three spells and a level for every upgrade.
+struct Loadout {
+    GunType gun;
+    MagicType spells[PlayerState::MAGIC_SLOTS];
+    int spellLevel;
+    int upgradeLevel;
+};
+
+constexpr Loadout LOADOUTS[WORLDMAP_TYPE_COUNT] = {
+    {GUN_TYPE_2, {MAGIC_TYPE_ICE1, MAGIC_TYPE_FIRE1, MAGIC_TYPE_HEAL}, 1, 3},
+    {GUN_TYPE_4, {MAGIC_TYPE_FIRE1, MAGIC_TYPE_LIGHTNING1, MAGIC_TYPE_GUARD}, 3, 10},
+    {GUN_TYPE_6, {MAGIC_TYPE_FIRE2, MAGIC_TYPE_LIGHTNING1, MAGIC_TYPE_RAPID_FIRE}, 5, 18},
+    {GUN_TYPE_8, {MAGIC_TYPE_ICE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_AMPLIFY_DAMAGE}, 7, 28},
+    {GUN_TYPE_10, {MAGIC_TYPE_FIRE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_BLACKHOLE}, 9, 40},
+};
+
+/// Crystals in hand at the day's start, enough for a few refills.
+constexpr int CRYSTALS = 12;
+
+/// Buys an item with money given for it, so that the balances stay as they were.
+void buy(PlayerState& player, Buyable* item) {
+    if (!item) return;
+    const int price = int(item->getPrice() + 0.5f);
+    if (item->getCurrency() == CURRENCY_GEM) {
+        player.addGem(price);
+    } else {
+        player.addCoin(price);
+    }
+    player.addNewItem(item);
+}
+
+}  // namespace
+
+int ordinaryDayOf(WorldmapType map) {
+    for (int day = 1; day < GameWorld::LAST_DAY; ++day) {
+        if (GameWorld::getMapType(day) == map && GameWorld::getCurrentDay(day, map) == 1) return day;
+    }
+    return 1;
+}
+
+void prepareDay(PlayerState& player, int day) {
+    player.resetGame();
+    player.setCurrentDay(day);
+    player.setTutorialPlayed(true);
+    player.setUpgradeTutorialPlayed(true);
+    for (int map = 0; map < WORLDMAP_TYPE_COUNT; ++map) player.setNewWorldChitchatPlayed(WorldmapType(map), true);
+
+    const Loadout& loadout = LOADOUTS[GameWorld::getMapType(day)];
+    buy(player, Gun::createGun(loadout.gun).get());
+    player.setGunEquipped(loadout.gun);
+    for (int slot = 0; slot < PlayerState::MAGIC_SLOTS; ++slot) {
+        const MagicType spell = loadout.spells[slot];
+        buy(player, Magic::createMagic(spell, std::min(loadout.spellLevel, Magic::maxLevelOf(spell))).get());
+        player.setMagicEquipped(slot, spell);
+    }
+    for (int kind = 0; kind < UPGRADES_TYPE_COUNT; ++kind) {
+        const auto type = UpgradesType(kind);
+        buy(player, Upgrades::createUpgrade(type, std::min(loadout.upgradeLevel, Upgrades::maxLevelOf(type))).get());
+    }
+    player.addGem(CRYSTALS);
+    player.saveGame();
+}
+
+}  // namespace playtest

@@ -1,0 +1,18 @@
+#pragma once
+// The saved game a playtest starts a day from.
+
+#include "Entities/World/BattleTypes.h"
+
+class PlayerState;
+
+namespace playtest {
+
+/// The day a map is tested on when none is asked for: its second day, an ordinary day with no arrival dialogue.
+int ordinaryDayOf(WorldmapType map);
+
+/// Makes the saved game one that reaches `day` by play: a new game with the tutorial and the maps' arrival
+/// dialogues behind it, the gun, three spells and the upgrades a player would have bought by then on the day's
+/// map, and a few crystals for mana refills. Saves it.
+void prepareDay(PlayerState& player, int day);
+
+}  // namespace playtest

@@ -1,0 +1,57 @@
+// The playtest driver: plays the real game headless, with the real assets, through touches and the back key only,
+// and fails on any assertion, missing asset or stall.
+
+#include <cstdio>
+#include <string>
+
+#include "Tests/Playtest/Commands.h"
+
+namespace {
+
+/// One command of the driver.
+struct Command {
+    const char* name;
+    const char* flags;
+    const char* summary;
+    int (*run)(playtest::Arguments&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"day",
+     "--map forest|desert|ruin|cave|mountain|0-4 --seed N [--day D] [--plan fight|idle|pause|retry|quit]\n"
+     "          [--expect won|lost|quit] [--attempts K] [--stall SECONDS] [--limit SECONDS] [--data-dir DIR]\n"
+     "          [--verbose]",
+     "plays a day of the map from a prepared saved game, entered through the loading screen; one line per attempt",
+     playtest::runDay},
+};
+
+void usage(std::FILE* out) {
+    std::fprintf(out, "usage: playtest COMMAND [FLAGS]\n\n");
+    for (const Command& command : COMMANDS) {
+        std::fprintf(out, "  %s %s\n      %s\n", command.name, command.flags, command.summary);
+    }
+    std::fprintf(out,
+                 "\nThe saved game lives in --data-dir (a new temporary folder by default). Exit status: 0 when every "
+                 "check held, 1 when one failed, 2 for a wrong command line.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "help") {
+        usage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? playtest::EXIT_USAGE : playtest::EXIT_PASSED;
+    }
+    for (const Command& command : COMMANDS) {
+        if (argv[1] != std::string(command.name)) continue;
+        playtest::Arguments args;
+        std::string error;
+        if (!args.parse(argc, argv, 2, error)) {
+            std::fprintf(stderr, "playtest %s: %s\n", command.name, error.c_str());
+            return playtest::EXIT_USAGE;
+        }
+        return command.run(args);
+    }
+    std::fprintf(stderr, "playtest: unknown command '%s' (try playtest --help)\n", argv[1]);
+    return playtest::EXIT_USAGE;
+}
