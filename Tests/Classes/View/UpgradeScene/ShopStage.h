@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "App/GameApplication.h"
+#include "Controller/AdsController.h"
 #include "Engine/bridge/Bridge.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
@@ -20,6 +21,8 @@
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ImageFiles.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/UpgradeScene/UpgradeScene.h"
 
 class ShopStage {
 public:
@@ -36,6 +39,7 @@ public:
         ResourceList::destroyInstance();
         AudioPlayer::destroyInstance();
         PlayerState::destroyInstance();
+        AdsController::destroyInstance();
         engine::Bridge::destroyInstance();
     }
 
@@ -61,6 +65,28 @@ public:
         host.director().runWithScene(bare);
         host.step();
         return bare;
+    }
+
+    /// The shop entered as the game enters it, through the loading screen, and the screen faded in.
+    UpgradeScene* enterShop() {
+        engine::Ref<UpgradeScene> shop = UpgradeScene::create();
+        host.director().runWithScene(LoadingLayer::createWithNextScene(shop));
+        host.run(LoadingLayer::LOADING_MINIMUM_TIME + 0.75f);
+        EXPECT_EQ(host.director().getRunningScene(), shop.get());
+        return shop.get();
+    }
+    /// The running scene once a scene change through the loading screen has ended.
+    engine::Scene* afterLoading() {
+        host.run(0.6f + LoadingLayer::LOADING_MINIMUM_TIME + 0.75f);
+        return host.director().getRunningScene();
+    }
+
+    /// As a new start of the game finds the progress: a new player state read from the store as saved.
+    void restart() {
+        PlayerState::destroyInstance();
+        engine::KeyValueStore::destroyInstance();
+        engine::KeyValueStore::getInstance()->open(storePath());
+        PlayerState::getInstance()->loadGame();
     }
 
     std::string storePath() const { return folder.path() + "/progress.json"; }

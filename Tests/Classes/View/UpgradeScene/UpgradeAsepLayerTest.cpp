@@ -134,10 +134,7 @@ TEST_F(UpgradeAsepLayerTest, BuyingByTouchPaysTheNextLevelCountsItUpAndSavesIt) 
 
     // A new start finds the three levels and the balance paid.
     const int coin = player->getCoin();
-    PlayerState::destroyInstance();
-    engine::KeyValueStore::destroyInstance();
-    engine::KeyValueStore::getInstance()->open(stage.storePath());
-    PlayerState::getInstance()->loadGame();
+    stage.restart();
     EXPECT_EQ(PlayerState::getInstance()->getUpgrades(UPGRADES_TYPE_ASEP_ATK)->getLevel(), 3);
     EXPECT_EQ(PlayerState::getInstance()->getCoin(), coin);
 }

@@ -1,0 +1,223 @@
+// The shop played by touch, entered and left through the real loading screen: dragging the pillars, the shortcuts
+// and arrows to every page, only the current page ever taking taps, buying on the hero's and the mage's pages and
+// finding it all after a restart, the back key, the music, and starting the next day or leaving for the title menu.
+
+#include <gtest/gtest.h>
+
+#include "Tests/Classes/View/UpgradeScene/ShopStage.h"
+#include "View/MainMenu/MainMenuScene.h"
+#include "View/Playing/CutsceneLayer.h"
+#include "View/Playing/PlayingScene.h"
+#include "View/UpgradeScene/UpgradeAsepLayer.h"
+#include "View/UpgradeScene/UpgradeContainerLayer.h"
+#include "View/UpgradeScene/UpgradeEuisLayer.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int DAY = 40;
+
+class UpgradeSceneTest : public ::testing::Test {
+protected:
+    ShopStage stage{DAY};
+    UpgradeScene* shop = nullptr;
+
+    void SetUp() override { shop = stage.enterShop(); }
+
+    UpgradeContainerLayer* hud() const { return shop->getContainerLayer(); }
+    BaseUpgradeLayer* page(int id) const { return shop->getPages()[id].get(); }
+    Vec2 middle() const { return {stage.screen().width / 2, stage.screen().height / 2}; }
+
+    /// Exactly the current page's menu takes taps, and only with the tutorial played.
+    void expectOnlyCurrentMenu() {
+        const int current = shop->getCurrentMenuId();
+        for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) {
+            EXPECT_EQ(page(id)->isMenuEnabled(), id == current) << "page " << id << " with page " << current << " on";
+        }
+    }
+    /// The page shown settles and reports.
+    void settle() { stage.host.run(1.0f); }
+};
+
+TEST_F(UpgradeSceneTest, DraggingThePillarsFarEnoughTurnsOnePageAndTheWindowsFollow) {
+    struct Case {
+        float dx;
+        int page;
+    };
+    // From page 0: too short, right past the first page, one page on, then back and on to the last and past it.
+    const Case cases[] = {{-50, 0},  {150, 0},  {-150, 1}, {-150, 2}, {150, 1},
+                          {-150, 2}, {-150, 3}, {-150, 4}, {-150, 4}, {-99, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "drag " << c.dx << " to page " << c.page);
+        stage.drag(middle() - Vec2(c.dx / 2, 0), c.dx);
+        EXPECT_EQ(shop->getCurrentMenuId(), c.page);
+        settle();
+        expectOnlyCurrentMenu();
+        // The current page's window is the whole screen; its neighbours' lie a window away.
+        const engine::Rect window = page(c.page)->getMaskingRect();
+        EXPECT_NEAR(window.origin.x, 0, 0.5f);
+        if (c.page > 0) {
+            EXPECT_NEAR(page(c.page - 1)->getMaskingRect().origin.x, -stage.screen().width, 0.5f);
+        }
+    }
+}
+
+TEST_F(UpgradeSceneTest, ShortcutsAndArrowsReachEveryPageAndTheHudShowsWhereItIs) {
+    ResourceList* list = ResourceList::getInstance();
+    const auto expectHudAt = [&](int current) {
+        for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) {
+            EXPECT_EQ(hud()->getShortcut(id)->getOpacity(), id == current ? 255 : 64) << "shortcut " << id;
+        }
+        EXPECT_EQ(hud()->getLeftArrow()->isVisible(), current != 0);
+        EXPECT_EQ(hud()->getRightArrow()->isVisible(), current != UPGRADE_PAGE_COUNT - 1);
+    };
+    expectHudAt(0);
+    for (int id : {3, 1, 4, 0, 2}) {
+        SCOPED_TRACE(id);
+        stage.takeEffects();
+        stage.tap(hud()->getShortcut(id));
+        EXPECT_TRUE(playedSound(stage.takeEffects(), list->buttonClick()));
+        EXPECT_EQ(shop->getCurrentMenuId(), id);
+        expectHudAt(id);
+        expectOnlyCurrentMenu();
+        settle();
+        expectOnlyCurrentMenu();
+    }
+    // From page 2, the arrows step one page at a time, each to the end.
+    for (int expected : {3, 4}) {
+        stage.tap(hud()->getRightArrow());
+        settle();
+        EXPECT_EQ(shop->getCurrentMenuId(), expected);
+        expectHudAt(expected);
+    }
+    for (int expected : {3, 2, 1, 0}) {
+        stage.tap(hud()->getLeftArrow());
+        settle();
+        EXPECT_EQ(shop->getCurrentMenuId(), expected);
+        expectOnlyCurrentMenu();
+    }
+    expectHudAt(0);
+    // The hidden arrow at the first page takes no tap.
+    stage.tap(hud()->getLeftArrow());
+    EXPECT_EQ(shop->getCurrentMenuId(), 0);
+}
+
+TEST_F(UpgradeSceneTest, AButtonOfAPageOutOfSightNeverSpendsTheCrystals) {
+    // The mage's page lies under the hero's, its buy button maybe right under the finger.
+    ShopStage::setBalances(1'000'000, 1000);
+    page(UPGRADE_PAGE_EUIS)->selectItem(2);
+    stage.tap(page(UPGRADE_PAGE_EUIS)->getBuyButton());
+    stage.tap(page(UPGRADE_PAGE_EUIS)->getIcon(3));
+    EXPECT_EQ(PlayerState::getInstance()->getGem(), 1000);
+    EXPECT_EQ(PlayerState::getInstance()->getUpgrades(UPGRADES_TYPE_EUIS_MP), nullptr);
+    EXPECT_EQ(page(UPGRADE_PAGE_EUIS)->getSelectedItem(), 2);
+
+    // Until the tutorial has been played no page is granted its menu, not even the current one.
+    PlayerState::getInstance()->setUpgradeTutorialPlayed(false);
+    shop->changeMenu(1);
+    settle();
+    for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) EXPECT_FALSE(page(id)->isMenuEnabled()) << "page " << id;
+}
+
+TEST_F(UpgradeSceneTest, BuyingOnBothUpgradePagesIsSavedAndFoundAgainAfterARestart) {
+    PlayerState* player = PlayerState::getInstance();
+    ShopStage::setBalances(5000, 50);
+    // Two levels of attack power on the hero's page.
+    stage.tap(page(UPGRADE_PAGE_ASEP)->getIcon(UPGRADES_TYPE_ASEP_ATK));
+    stage.tap(page(UPGRADE_PAGE_ASEP)->getBuyButton());
+    stage.tap(page(UPGRADE_PAGE_ASEP)->getBuyButton());
+    // The HUD shows the balance in the frame of the purchase.
+    EXPECT_EQ(hud()->getGoldLabel()->getString(), std::to_string(player->getCoin()));
+    // One level of MP regeneration on the mage's page, for crystals.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_EUIS));
+    settle();
+    stage.tap(page(UPGRADE_PAGE_EUIS)->getIcon(3));
+    stage.tap(page(UPGRADE_PAGE_EUIS)->getBuyButton());
+    EXPECT_EQ(hud()->getCrystalLabel()->getString(), std::to_string(player->getGem()));
+    const int coin = player->getCoin(), gem = player->getGem();
+    EXPECT_LT(gem, 50);
+
+    stage.restart();
+    player = PlayerState::getInstance();
+    ASSERT_NE(player->getUpgrades(UPGRADES_TYPE_ASEP_ATK), nullptr);
+    EXPECT_EQ(player->getUpgrades(UPGRADES_TYPE_ASEP_ATK)->getLevel(), 2);
+    ASSERT_NE(player->getUpgrades(UPGRADES_TYPE_EUIS_MP_REGEN), nullptr);
+    EXPECT_EQ(player->getUpgrades(UPGRADES_TYPE_EUIS_MP_REGEN)->getLevel(), 1);
+    EXPECT_EQ(player->getCoin(), coin);
+    EXPECT_EQ(player->getGem(), gem);
+
+    // The next visit shows the levels.
+    UpgradeScene* again = stage.enterShop();
+    EXPECT_EQ(again->getPages()[UPGRADE_PAGE_ASEP]->getLevelLabel(UPGRADES_TYPE_ASEP_ATK)->getString(), "2");
+    EXPECT_TRUE(again->getPages()[UPGRADE_PAGE_EUIS]->getLevelLabel(3)->isVisible());
+}
+
+TEST_F(UpgradeSceneTest, StartingTheNextDayReportsTheDayFadesTheMusicAndLoadsAPlayedDay) {
+    ASSERT_EQ(stage.host.audioPort().currentMusic().find(ResourceList::getInstance()->mainBgm()) != std::string::npos,
+              true);
+    stage.takeEffects();
+    stage.tap(hud()->getStartButton());
+    EXPECT_TRUE(playedSound(stage.takeEffects(), ResourceList::getInstance()->buttonStart()));
+    const engine::Message* highscore = stage.host.shellPort().last("sendHighscore");
+    ASSERT_NE(highscore, nullptr);
+    EXPECT_EQ(highscore->params, engine::Value(engine::ValueMap{{"value", DAY}}));
+    EXPECT_TRUE(engine::KeyValueStore::getInstance()->hasKey("_currentDay")) << "start saves";
+    // The music is gone by 1.25 s, while the screen fades to the loading screen in 0.5 s.
+    stage.host.run(1.3f);
+    EXPECT_FALSE(stage.host.audioPort().isMusicPlaying());
+    auto* loading = dynamic_cast<LoadingLayer*>(stage.host.director().getRunningScene()->getChildren()[0].get());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(dynamic_cast<PlayingScene*>(loading->getNextScene()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayingScene*>(stage.afterLoading()), nullptr);
+}
+
+TEST_F(UpgradeSceneTest, TheBackKeyAndTheExitButtonLeaveForTheTitleMenuOnlyWhileTheShopIsIdle) {
+    // Not during the tutorial, nor with the key switched off.
+    shop->setState(UPGRADE_STATE_TUTORIAL);
+    stage.host.pressBack();
+    stage.host.step();
+    shop->setState(UPGRADE_STATE_IDLE);
+    hud()->setKeyboardEnabled(false);
+    stage.host.pressBack();
+    stage.host.step();
+    EXPECT_FALSE(stage.host.director().isSceneChanging());
+    EXPECT_EQ(stage.host.director().getRunningScene(), shop);
+
+    hud()->setKeyboardEnabled(true);
+    stage.takeEffects();
+    stage.host.pressBack();
+    stage.host.step();
+    EXPECT_TRUE(playedSound(stage.takeEffects(), ResourceList::getInstance()->buttonClick()));
+    EXPECT_TRUE(engine::KeyValueStore::getInstance()->hasKey("_currentDay")) << "leaving saves";
+    // The title menu's music is the shop's: it plays on.
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
+    EXPECT_TRUE(stage.host.audioPort().isMusicPlaying());
+}
+
+TEST(UpgradeSceneFlowTest, TheExitButtonLeavesForTheTitleMenuAndAPlayingTrackIsNotRestarted) {
+    ShopStage stage;
+    AudioPlayer::getInstance()->playBGM(ResourceList::getInstance()->mainBgm());
+    const size_t plays = stage.host.audioPort().musicPlays.size();
+    UpgradeScene* shop = stage.enterShop();
+    EXPECT_EQ(stage.host.audioPort().musicPlays.size(), plays);
+    stage.tap(shop->getContainerLayer()->getExitButton());
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
+}
+
+TEST(UpgradeSceneFlowTest, TheFirstVisitOpensTheOverlayAndEndsWithTheTutorialPlayedSavedAndTheShopUsable) {
+    ShopStage stage;
+    PlayerState::getInstance()->setUpgradeTutorialPlayed(false);
+    UpgradeScene* shop = stage.enterShop();
+    EXPECT_NE(shop->getCutsceneLayer(), nullptr);
+    EXPECT_EQ(shop->getUpgradeState(), UPGRADE_STATE_IDLE);
+    EXPECT_TRUE(shop->getScrollLayer()->isDraggingEnabled());
+    EXPECT_TRUE(shop->getContainerLayer()->isKeyboardEnabled());
+    EXPECT_TRUE(shop->getPages()[UPGRADE_PAGE_ASEP]->isMenuEnabled());
+    stage.restart();
+    EXPECT_TRUE(PlayerState::getInstance()->getUpgradeTutorialPlayed());
+    // Later visits open no overlay.
+    EXPECT_EQ(stage.enterShop()->getCutsceneLayer(), nullptr);
+}
+
+}  // namespace
