@@ -362,7 +362,7 @@ void GameWorldController::blast(Monster6* bomber) {
     }
     const std::vector<engine::Ref<Monster>> monsters = gameWorld_->getMonsters();
     for (const engine::Ref<Monster>& other : monsters) {
-        if (other.get() == bomber || !other->getPhysicBody()) continue;
+        if (other.get() == bomber) continue;
         const float gap = gapTo(other.get());
         if (gap > reach) continue;
         push(other.get(), gap);
