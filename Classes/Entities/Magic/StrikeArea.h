@@ -21,9 +21,6 @@ public:
     engine::Vec2 hitPoint(int i) const;
     /// Whether this is a circle round an aim point.
     bool isAimed() const { return aimed_; }
-    engine::Vec2 getCentre() const { return centre_; }
-    float getRadius() const { return radius_; }
-    const engine::Rect& getScreen() const { return screen_; }
 
 private:
     bool aimed_ = false;
