@@ -115,10 +115,7 @@ def blast(size, frame):
 def circle(size):
     """The fire ring: a see-through heat, a band ringed with flames licking outward, an upturned triangle with a
     flame inside at its heart."""
-    canvas = kit.Canvas(size)
-    w, h = size
-    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.2
-    sq = ry / rx
+    canvas, cx, cy, rx, ry, sq = kit.aiming(size)
     canvas.paint(canvas.ellipse(cx, cy, rx, ry), FLAME, 0.14, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx * 0.84, ry * 0.84, 16), EMBER, 0.2, glow=True)
     for k in range(16):

@@ -146,10 +146,7 @@ def shatter(size, kind, frame):
 
 def circle(size):
     """The frost ring: a see-through cold fill, a double band set with crystals, a snowflake at its heart."""
-    canvas = kit.Canvas(size)
-    w, h = size
-    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.2
-    sq = ry / rx
+    canvas, cx, cy, rx, ry, sq = kit.aiming(size)
     canvas.paint(canvas.ellipse(cx, cy, rx, ry), palette.ICE, 0.16, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx * 0.86, ry * 0.86, 14), palette.ICE, 0.22, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx - 1.8, ry - 1.8 * sq, 3.2), ICE_LIT)

@@ -232,3 +232,26 @@ def frames(job, pattern, draw, *ranges):
     import itertools
 
     return {pattern % combo: draw(job.size(pattern % combo), *combo) for combo in itertools.product(*ranges)}
+
+
+# Where the hero stands in a 60 by 70 aura frame shown at his feet with the anchor (0.5, 0.3): his feet, and
+# the top of his head, points from the frame's top.
+HERO_FEET = (30.0, 49.0)
+HERO_TOP = 5.0
+
+
+def aiming(size):
+    """A canvas for an aiming circle, which fills its frame as the spell's reach lies on the ground; its middle,
+    its radii across and down in points, and how much the ground flattens it."""
+    w, h = size
+    rx, ry = w / 2 - 1.5, h / 2 - 1.2
+    return Canvas(size), w / 2, h / 2, rx, ry, ry / rx
+
+
+def rising(count, frame, frames, seed):
+    """Bits rising on a loop of `frames` frames: for each, how far up it is (0 at its start, 1 at its top),
+    each climbing the whole way once a loop so that the loop has no seam, and a random source of its own for
+    where and how it is drawn."""
+    import numpy as np
+
+    return [((k / count + frame / frames) % 1.0, np.random.default_rng(seed + k)) for k in range(count)]

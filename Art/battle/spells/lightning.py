@@ -99,10 +99,7 @@ def burst(size, frame):
 def circle(size):
     """The storm ring: a see-through charge, a crackling band between two rings, four sparks on the rim and a
     bolt at its heart."""
-    canvas = kit.Canvas(size)
-    w, h = size
-    cx, cy, rx, ry = w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.2
-    sq = ry / rx
+    canvas, cx, cy, rx, ry, sq = kit.aiming(size)
     canvas.paint(canvas.ellipse(cx, cy, rx, ry), BOLT, 0.12, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx * 0.85, ry * 0.85, 14), BOLT, 0.22, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx - 1.6, ry - 1.6 * sq, 2.6), BOLT)
