@@ -14,11 +14,13 @@
 namespace {
 
 constexpr const char* FONT = "Arcadepix.ttf";
-constexpr float NAME_FONT_SIZE = 12;   // points
-constexpr float TEXT_FONT_SIZE = 8;    // points: description, detail and price
-constexpr float LEVEL_FONT_SIZE = 14;  // points
-constexpr float TEXT_HEIGHT = 100;     // points, of the three text areas
-constexpr float CLIP_INSET = 2;        // points left out of the window on each side, so a pillar's seam shows
+constexpr float NAME_FONT_SIZE = 12;      // points
+constexpr float TEXT_FONT_SIZE = 8;       // points: description, detail and price
+constexpr float LEVEL_FONT_SIZE = 14;     // points
+constexpr float TEXT_HEIGHT = 100;        // points, of the three text areas
+constexpr float PRICE_LINE_HEIGHT = 8;    // points: "Max\nLevel" fits the 20-point price tag in two lines
+constexpr float PRICE_BESIDE_SYMBOL = 8;  // points right of the tag's middle, clear of its symbol at the left
+constexpr float CLIP_INSET = 2;           // points left out of the window on each side, so a pillar's seam shows
 constexpr float POP_PEAK = 1.1f, POP_TIME = 0.35f;  // the bounce of the pointer and of a bought icon
 
 // Depths in the parallax node, and how far each layer moves with the window.
@@ -155,7 +157,8 @@ bool BaseUpgradeLayer::initPage(const UpgradePageLook& look, const std::vector<I
     currencyIcon_ = makeSprite(art(look.art.priceCoin), at.currency);
     priceLabel_ = makeLabel(TEXT_FONT_SIZE, look.colours.itemPrice);
     priceLabel_->setHorizontalAlignment(engine::TextHAlignment::Center);
-    priceLabel_->setPosition(at.price);
+    priceLabel_->setLineHeight(PRICE_LINE_HEIGHT);
+    priceLabel_->setPosition(at.price + Vec2(PRICE_BESIDE_SYMBOL, 0));
     for (engine::Node* node : {nameLabel_.get(), descLabel_.get(), descDetailLabel_.get()})
         informationBox_->addChild(node);
     informationBox_->addChild(currencyIcon_);
