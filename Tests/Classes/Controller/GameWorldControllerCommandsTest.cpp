@@ -79,6 +79,32 @@ TEST_F(GameWorldControllerCommandsTest, AnAimedSpellAimsUntilCastOrQuietlyCancel
     EXPECT_EQ(mage()->getMp(), full - mage()->getSkill(0)->getManacost());
 }
 
+TEST_F(GameWorldControllerCommandsTest, ASecondBlackHoleWaitsForTheFirstEvenAfterARefill) {
+    startDay(1, {MAGIC_TYPE_BLACKHOLE});
+    mage()->setMaxMP(1000);  // a mage grown for it
+    mage()->setMp(1000);
+    ASSERT_TRUE(controller->activateSkill(0));
+    controller->updateSkillTarget(0, {12, 12});
+    controller->executeSkill(0);
+    // Its circle bursts, then the cooldown starts and the hole opens.
+    for (float t = 0; mage()->getSkill(0)->getCooldownTimer() <= 0 && t < 3; t += FRAME) host.step(FRAME);
+    ASSERT_TRUE(controller->getMagicController()->isBlackholeActive());
+    EXPECT_EQ(controller->restoreMana(), 1);  // full mana, and the cooldown is over
+
+    EXPECT_FALSE(controller->activateSkill(0));
+    EXPECT_EQ(shown("Blackhole still active!"), 1);
+    EXPECT_EQ(played(list()->buttonClickDisabled()), 1);
+    EXPECT_EQ(mage()->getMp(), mage()->getMaxMP());
+
+    // Once it has closed, the next may open.
+    for (float t = 0; controller->getMagicController()->isBlackholeActive() && t < 20; t += FRAME) host.step(FRAME);
+    ASSERT_FALSE(controller->getMagicController()->isBlackholeActive());
+    mage()->setMp(0);
+    EXPECT_EQ(controller->restoreMana(), 2);
+    EXPECT_TRUE(controller->activateSkill(0));
+    controller->cancelSkill(0);
+}
+
 TEST_F(GameWorldControllerCommandsTest, ADeadHeroTakesNoRapidFireNorAmplifyButHealStillCasts) {
     startDay(1, {MAGIC_TYPE_RAPID_FIRE, MAGIC_TYPE_AMPLIFY_DAMAGE, MAGIC_TYPE_HEAL});
     hero()->setHp(0);
