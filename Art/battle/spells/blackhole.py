@@ -37,14 +37,17 @@ def vortex(size, frame):
     # A shadow it casts on the ground round it, rimmed with a violet haze.
     canvas.paint(canvas.clip((1.02 - r) * 4), palette.INK, 0.45, glow=True)
     canvas.paint(canvas.blur(canvas.ring(cx, cy, rx * 0.8, ry * 0.8, 8), 3), palette.ARCANE, 0.35, glow=True)
-    # The disc in flat tones: a solid middle with its arms reaching out ragged; dark violet, the arms' crests
-    # violet, their inner edges lit where the light of the lip catches them, and the pit's dark between them.
-    disc = canvas.clip(canvas.clip((0.6 - r) * 30) + canvas.clip((arm - 0.45) * 5) * canvas.clip((0.97 - r) * 5))
+    # The disc in flat tones: a solid middle with its arms reaching out ragged. Dark violet; the arms' crests
+    # violet only nearer in, so that their tips reach out as dark tendrils; their inner edges lit where the
+    # lip's light catches them; and between the arms the dark deepens in steps down to the pit.
+    disc = canvas.clip(canvas.clip((0.6 - r) * 30) + canvas.clip((arm - 0.45) * 5) * canvas.clip((0.98 - r) * 5))
     canvas.paint(disc, palette.VOID)
-    canvas.paint(disc * canvas.clip((arm - 0.58) * 14) * canvas.clip((r - 0.25) * 14), palette.ARCANE)
-    canvas.paint(disc * canvas.clip((arm - 0.86) * 14) * canvas.clip((r - 0.28) * 14) * canvas.clip((0.7 - r) * 10),
+    canvas.paint(disc * canvas.clip((arm - 0.7) * 14) * canvas.clip((r - 0.25) * 14) * canvas.clip((0.8 - r) * 8),
+                 palette.ARCANE)
+    canvas.paint(disc * canvas.clip((arm - 0.93) * 18) * canvas.clip((r - 0.28) * 14) * canvas.clip((0.6 - r) * 10),
                  LIP)
-    canvas.paint(disc * canvas.clip((0.5 - r) * 12) * canvas.clip((0.5 - arm) * 8), PIT)
+    canvas.paint(disc * canvas.clip((0.6 - r) * 12) * canvas.clip((0.6 - arm) * 8), PIT)
+    canvas.paint(disc * canvas.clip((0.42 - r) * 14) * canvas.clip((0.45 - arm) * 8), kit.mix(PIT, palette.INK, 0.6))
     # The lip of light round the pit, and the pit.
     canvas.paint(canvas.ellipse(cx, cy, rx * 0.28, ry * 0.28), palette.INK)
     canvas.paint(canvas.ring(cx, cy, rx * 0.29, ry * 0.29, 2.6), LIP)

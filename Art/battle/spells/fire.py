@@ -113,26 +113,35 @@ def blast(size, frame):
 
 
 def circle(size):
-    """The fire ring: a see-through heat, a band ringed with flames licking outward, an upturned triangle with a
-    flame inside at its heart."""
+    """The fire ring: a see-through heat, and a band on the ground burning all round, its flames standing up
+    from it, taller on the near side; an upturned triangle with a flame inside at its heart."""
     canvas, cx, cy, rx, ry, sq = kit.aiming(size)
     canvas.paint(canvas.ellipse(cx, cy, rx, ry), FLAME, 0.14, glow=True)
-    canvas.paint(canvas.ring(cx, cy, rx * 0.84, ry * 0.84, 16), EMBER, 0.2, glow=True)
-    for k in range(16):
-        # Flames on the rim, every other one taller.
-        a = k * math.pi / 8 + math.pi / 16
-        x, y = cx + math.cos(a) * rx * 0.86, cy + math.sin(a) * ry * 0.86
-        # Swept round the ring as if it turned, and curling.
-        def curl(t):
-            return -t * t * 4.0
+    canvas.paint(canvas.ring(cx, cy, rx * 0.84, ry * 0.84, 16), EMBER, 0.22, glow=True)
+    rim = [(k * math.pi / 11 + 0.1, 0.84) for k in range(22)]
 
-        swept = a + 0.75
-        canvas.paint(canvas.polygon(kit.teardrop(x, y, 5.0, 15 + 3 * (k % 2), swept, sq, curl, 0.9)), FLAME)
-        canvas.paint(canvas.polygon(kit.teardrop(x, y, 2.8, 8 + 2 * (k % 2), swept, sq, curl, 0.9)), HOT)
-    canvas.paint(canvas.ring(cx, cy, rx * 0.86, ry * 0.86, 3.4), EMBER)
-    canvas.paint(canvas.ring(cx, cy, rx * 0.86, ry * 0.86, 1.4), HOT)
-    canvas.paint(canvas.ring(cx, cy, rx * 0.62, ry * 0.62, 1.6), FLAME)
-    tri = [(cx + math.cos(a) * rx * 0.58, cy + math.sin(a) * ry * 0.58)
+    def burn(side):
+        for k, (a, f) in enumerate(rim):
+            if (math.sin(a) > 0) != side:
+                continue
+            x, y = cx + math.cos(a) * rx * f, cy + math.sin(a) * ry * f
+            tall = 8 + 5 * (math.sin(a) + 1) / 2 + 2 * (k % 2)
+
+            def lick(t, k=k):
+                return math.sin(t * 5 + k * 1.7) * 1.4 * t
+
+            canvas.paint(canvas.polygon(kit.teardrop(x, y, 3.6, tall, -math.pi / 2, 1.0, lick, 0.9)), EMBER)
+            canvas.paint(canvas.polygon(kit.teardrop(x, y + 0.5, 2.4, tall * 0.62, -math.pi / 2, 1.0, lick, 0.9)),
+                         FLAME)
+            canvas.paint(canvas.polygon(kit.teardrop(x, y + 0.8, 1.3, tall * 0.3, -math.pi / 2, 1.0, lick, 0.9)),
+                         HOT)
+
+    burn(False)
+    canvas.paint(canvas.ring(cx, cy, rx * 0.84, ry * 0.84, 3.4), EMBER)
+    canvas.paint(canvas.ring(cx, cy, rx * 0.84, ry * 0.84, 1.4), HOT)
+    burn(True)
+    canvas.paint(canvas.ring(cx, cy, rx * 0.6, ry * 0.6, 1.6), FLAME)
+    tri = [(cx + math.cos(a) * rx * 0.56, cy + math.sin(a) * ry * 0.56)
            for a in (-math.pi / 2, math.pi / 6, math.pi * 5 / 6)]
     canvas.paint(canvas.line([*tri, tri[0]], 2.0), FLAME)
     canvas.paint(canvas.polygon(kit.teardrop(cx, cy + 5, 8, 21, -math.pi / 2, taper=0.9)), EMBER)

@@ -145,18 +145,27 @@ def shatter(size, kind, frame):
 
 
 def circle(size):
-    """The frost ring: a see-through cold fill, a double band set with crystals, a snowflake at its heart."""
+    """The frost ring: a see-through cold fill, a double band set with small ice spikes, a snowflake at its
+    heart."""
     canvas, cx, cy, rx, ry, sq = kit.aiming(size)
     canvas.paint(canvas.ellipse(cx, cy, rx, ry), palette.ICE, 0.16, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx * 0.86, ry * 0.86, 14), palette.ICE, 0.22, glow=True)
-    canvas.paint(canvas.ring(cx, cy, rx - 1.8, ry - 1.8 * sq, 3.2), ICE_LIT)
-    canvas.paint(canvas.ring(cx, cy, rx * 0.74, ry * 0.74, 1.8), palette.ICE)
-    for k in range(12):
-        a = k * math.pi / 6
-        x, y = cx + math.cos(a) * rx * 0.87, cy + math.sin(a) * ry * 0.87
-        big = k % 3 == 0
-        canvas.paint(canvas.star(x, y, 2, 6.5 if big else 4, 1.8 if big else 1.3, turn=a + math.pi / 2, squash=sq),
-                     palette.PAPER if big else ICE_LIT)
+    # Small spikes of the walls to come stand round the band, the far ones first.
+    clusters = sorted((math.sin(a), a) for a in (k * math.pi / 4 + math.pi / 8 for k in range(8)))
+
+    def stand(far):
+        for near, a in clusters:
+            if (near <= 0) == far:
+                # A tuft of three, taller on the near side as the ground is seen aslant.
+                x, y, tall = cx + math.cos(a) * rx * 0.87, cy + math.sin(a) * ry * 0.87, 7 + 5 * (near + 1) / 2
+                spike(canvas, x - 3, y, 1.8, tall * 0.6, -0.35)
+                spike(canvas, x + 3, y, 1.8, tall * 0.55, 0.35)
+                spike(canvas, x, y + 0.5, 2.6, tall, math.cos(a) * 0.15)
+
+    stand(far=True)
+    canvas.paint(canvas.ring(cx, cy, rx * 0.87, ry * 0.87, 3.2), ICE_LIT)
+    canvas.paint(canvas.ring(cx, cy, rx * 0.68, ry * 0.68, 1.8), palette.ICE)
+    stand(far=False)
     # The snowflake, flattened like the ring.
     arm = rx * 0.3
     for k in range(6):
