@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float SCENE_FADE_SECONDS = 0.5f;
 constexpr float MUSIC_FADE_SECONDS = 1.25f;
 constexpr int PANEL_SLIDE_TAG = 0x736c6964;
 
@@ -84,8 +83,7 @@ void MainMenuScene::start() {
         // The shop plays the title music on.
         next = UpgradeScene::create();
     }
-    engine::Director::getInstance()->replaceSceneWithFade(LoadingLayer::createWithNextScene(std::move(next)),
-                                                          SCENE_FADE_SECONDS);
+    LoadingLayer::show(std::move(next));
     engine::Bridge::getInstance()->send("sendHighscore", {{"value", day}});
 }
 

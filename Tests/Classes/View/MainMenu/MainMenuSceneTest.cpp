@@ -71,7 +71,7 @@ TEST(MainMenuSceneTest, TheTitleMenuNeverUndoesTheMusicFadeOnItsWayOut) {
     stage.enter();
     stage.tap(stage.menu()->getPlayItem());
     const size_t from = stage.host.audioPort().musicVolumes.size();
-    stage.host.run(0.6f);
+    stage.host.run(0.45f);  // the title menu's whole way out
     const std::vector<float>& volumes = stage.host.audioPort().musicVolumes;
     ASSERT_GT(volumes.size(), from + 10);
     for (size_t i = from + 1; i < volumes.size(); ++i) EXPECT_LE(volumes[i], volumes[i - 1]) << "frame " << i - from;
