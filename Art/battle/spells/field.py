@@ -24,10 +24,13 @@ def slowed(size, frame):
     for k in range(3):
         # Three arcs chasing each other round, each thickening to a comma's head.
         a0 = k * 2 * math.pi / 3 + frame * 2 * math.pi / 9
+        # Where an arc passes behind the monster it is only a faint glow, so the whirl goes round it.
         pts = [(cx + math.cos(a0 + i * 0.11) * rx, gy + math.sin(a0 + i * 0.11) * ry) for i in range(14)]
-        canvas.paint(canvas.line(pts, 1.6), TEAL)
+        arc = canvas.line(pts, 1.6)
+        canvas.paint(kit.half(canvas, arc, gy, near=False), TEAL, 0.5, glow=True)
+        canvas.paint(kit.half(canvas, arc, gy, near=True), TEAL)
         hx, hy = pts[-1]
-        canvas.paint(canvas.ellipse(hx, hy, 2.2, 1.8), TEAL_LIT)
+        canvas.paint(canvas.ellipse(hx, hy, 2.2, 1.8), TEAL_LIT, 1.0 if hy >= gy else 0.5, glow=hy < gy)
     for k in range(2):
         # Drops of it sinking from the hourglass of the slowing orb, one higher than the other.
         x = cx + (-1) ** k * rx * 0.55

@@ -67,7 +67,7 @@ def burst(size, frame):
     canvas, cx, gy, rng = kit.on_ground(size, 60 + frame)
     t = frame / 5
     canvas.paint(canvas.ellipse(cx, gy, 18 + 8 * min(1, t * 2), 6 + 2 * min(1, t * 2)),
-                 kit.mix(palette.INK, palette.SLATE, 0.4), 0.5 * min(1, 0.4 + t * 2), glow=True)
+                 kit.mix(palette.INK, palette.SLATE, 0.3), 0.6 * min(1, 0.4 + t * 2), glow=True)
     if frame <= 1:
         # Kept clear of the frame's edges: there are only 19 points below the ground.
         r = 27 + 9 * frame
@@ -75,14 +75,20 @@ def burst(size, frame):
         canvas.paint(canvas.star(cx, gy - 16, 6, r, r * 0.28, turn=0.3 * frame, squash=0.7), BOLT)
         canvas.paint(canvas.star(cx, gy - 16, 6, r * 0.6, r * 0.2, turn=0.3 * frame + 0.5, squash=0.7), CORE)
     if 1 <= frame <= 4:
-        # Arcs that run out over the ground, flattened like it.
-        reach = 20 + 26 * kit.ease_out(min(1.0, (frame - 0.5) / 3))
-        for k in range(7):
-            a = k * 2 * math.pi / 7 + rng.uniform(-0.2, 0.2)
-            start = (cx + math.cos(a) * reach * 0.3, gy + math.sin(a) * reach * 0.3 * 0.32)
-            end = (cx + math.cos(a) * reach, gy + math.sin(a) * reach * 0.32 - 2)
-            arc = kit.jagged(rng, start, end, 4, 5)
-            width = [0, 4.2, 3.6, 2.8, 1.8][frame]
+        # The shock running out over the ground, a ring of light that thins as it goes.
+        spread = kit.ease_out((frame - 0.5) / 3.5)
+        shock = canvas.ring(cx, gy, 16 + 28 * spread, 5 + 9 * spread, 3.0 - 0.5 * frame)
+        canvas.paint(kit.half(canvas, shock, gy, near=True), kit.lit(BOLT, 0.3))
+        canvas.paint(kit.half(canvas, shock, gy, near=False), BOLT, 0.8, glow=True)
+    if 2 <= frame <= 4:
+        # Crackles running out over the ground, flattened like it.
+        reach = 24 + 8 * (frame - 2)
+        for k in range(5):
+            a = k * 2 * math.pi / 5 + 0.5 + rng.uniform(-0.15, 0.15)
+            start = (cx + math.cos(a) * 6, gy + math.sin(a) * 2)
+            end = (cx + math.cos(a) * reach, gy + math.sin(a) * reach * 0.32 - 1)
+            arc = kit.jagged(rng, start, end, 3, 6)
+            width = [0, 0, 3.4, 2.6, 1.7][frame]
             canvas.paint(canvas.line(arc, width), BOLT)
             canvas.paint(canvas.line(arc, width * 0.4), CORE)
     if frame >= 2:
