@@ -12,7 +12,8 @@ namespace playtest {
 
 namespace {
 
-/// What a player has bought by a map: a gun of its era, three spells and a level for every upgrade.
+/// What a player has bought by a map's first days: a gun of its era, three spells and a level for every upgrade.
+/// Later in the map the levels grow towards the next map's.
 struct Loadout {
     GunType gun;
     MagicType spells[PlayerState::MAGIC_SLOTS];
@@ -27,6 +28,10 @@ constexpr Loadout LOADOUTS[WORLDMAP_TYPE_COUNT] = {
     {GUN_TYPE_8, {MAGIC_TYPE_ICE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_AMPLIFY_DAMAGE}, 7, 28},
     {GUN_TYPE_10, {MAGIC_TYPE_FIRE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_BLACKHOLE}, 9, 40},
 };
+
+/// The upgrade and spell levels a player reaches by the campaign's end.
+constexpr int LAST_UPGRADE_LEVEL = 50;
+constexpr int LAST_SPELL_LEVEL = 10;
 
 /// Crystals in hand at the day's start, enough for a few refills.
 constexpr int CRYSTALS = 12;
@@ -59,17 +64,27 @@ void prepareDay(PlayerState& player, int day) {
     player.setUpgradeTutorialPlayed(true);
     for (int map = 0; map < WORLDMAP_TYPE_COUNT; ++map) player.setNewWorldChitchatPlayed(WorldmapType(map), true);
 
-    const Loadout& loadout = LOADOUTS[GameWorld::getMapType(day)];
+    const WorldmapType map = GameWorld::getMapType(day);
+    const Loadout& loadout = LOADOUTS[map];
+    // How far into its map the day is, 0 on the map's first day to 1 on its last.
+    int first = day, last = day;
+    while (first > 0 && GameWorld::getMapType(first - 1) == map) --first;
+    while (last < GameWorld::LAST_DAY && GameWorld::getMapType(last + 1) == map) ++last;
+    const float along = last > first ? float(day - first) / float(last - first) : 0;
+    const bool lastMap = map + 1 == WORLDMAP_TYPE_COUNT;
+    const auto grown = [along](int from, int to) { return from + int(along * float(to - from)); };
+    const int upgradeLevel = grown(loadout.upgradeLevel, lastMap ? LAST_UPGRADE_LEVEL : LOADOUTS[map + 1].upgradeLevel);
+    const int spellLevel = grown(loadout.spellLevel, lastMap ? LAST_SPELL_LEVEL : LOADOUTS[map + 1].spellLevel);
     buy(player, Gun::createGun(loadout.gun).get());
     player.setGunEquipped(loadout.gun);
     for (int slot = 0; slot < PlayerState::MAGIC_SLOTS; ++slot) {
         const MagicType spell = loadout.spells[slot];
-        buy(player, Magic::createMagic(spell, std::min(loadout.spellLevel, Magic::maxLevelOf(spell))).get());
+        buy(player, Magic::createMagic(spell, std::min(spellLevel, Magic::maxLevelOf(spell))).get());
         player.setMagicEquipped(slot, spell);
     }
     for (int kind = 0; kind < UPGRADES_TYPE_COUNT; ++kind) {
         const auto type = UpgradesType(kind);
-        buy(player, Upgrades::createUpgrade(type, std::min(loadout.upgradeLevel, Upgrades::maxLevelOf(type))).get());
+        buy(player, Upgrades::createUpgrade(type, std::min(upgradeLevel, Upgrades::maxLevelOf(type))).get());
     }
     player.addGem(CRYSTALS);
     player.saveGame();

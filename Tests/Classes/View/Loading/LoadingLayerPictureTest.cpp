@@ -1,0 +1,72 @@
+// The loading screen on the narrowest, the usual and the widest screens: its text and its picture stand whole on
+// the screen over the dark grey ground. With AURELVANE_PICTURES set to a folder, each screen is drawn on a
+// software screen and kept there as a PNG for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Engine/scene/Director.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/SoftwareRenderPort.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/MainMenu/MainMenuScene.h"
+
+namespace {
+
+constexpr int SCREEN_HEIGHT = 640;                  // pixels
+constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
+
+/// The rectangle a node covers on screen, in points.
+engine::Rect onScreen(const engine::Node* node) {
+    return node->getNodeToWorldTransform().applyRect(engine::Rect({}, node->getContentSize()));
+}
+
+TEST(LoadingLayerPictureTest, EveryPictureAndTheTextStandWholeOnTheScreens) {
+    // Each picture once, the screens taken in turn.
+    for (int picture = 0; picture < LoadingLayer::PICTURE_COUNT; ++picture) {
+        const int width = SCREEN_WIDTHS[picture % std::size(SCREEN_WIDTHS)];
+        SCOPED_TRACE(std::to_string(width) + " picture " + std::to_string(picture));
+        engine::testing::HeadlessHost host({float(width), float(SCREEN_HEIGHT)});
+        engine::testing::GameSession session(host);
+        engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
+        host.director().setRenderPort(&screen);
+        // Drawn until one of the five pictures comes up.
+        engine::Ref<engine::Scene> scene;
+        LoadingLayer* layer = nullptr;
+        for (long seed = 1; !layer || layer->getPictureNumber() != picture; ++seed) {
+            srand48(seed);
+            scene = LoadingLayer::createWithNextScene(MainMenuScene::create());
+            layer = dynamic_cast<LoadingLayer*>(scene->getChildren().front().get());
+        }
+        host.director().runWithScene(scene);
+        host.step();
+
+        const engine::Size win = host.director().getWinSize();
+        const engine::Rect whole({}, win);
+        const auto& children = layer->getChildren();
+        ASSERT_EQ(children.size(), 3u) << "the ground, the text and the picture";
+        for (size_t i = 1; i < children.size(); ++i) {
+            const engine::Rect r = onScreen(children[i].get());
+            EXPECT_GT(r.size.width, 10) << i;
+            EXPECT_TRUE(whole.containsPoint(r.origin) && whole.containsPoint({r.maxX(), r.maxY()})) << i;
+        }
+        EXPECT_EQ(screen.screenPixel(2, 2), engine::Color4B(32, 32, 32, 255)) << "the dark grey ground";
+
+        if (const char* folder = std::getenv("AURELVANE_PICTURES")) {
+            std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
+            ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
+            engine::testing::writeFile(
+                std::string(folder) + "/loading_" + std::to_string(picture) + "_" + std::to_string(width) + ".png",
+                engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
+        }
+        host.director().setRenderPort(&host.renderPort());
+    }
+}
+
+}  // namespace
