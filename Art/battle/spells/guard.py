@@ -47,7 +47,7 @@ def picture(size):
     canvas.paint(canvas.polygon(shield_outline(c - 1.5, 13.5, 60, 72)), GOLD)
     face = canvas.polygon(inner)
     canvas.paint(face, kit.shade(GOLD, 0.15))
-    canvas.paint(face * honeycomb(canvas, c, 46, 11, 1.6), GOLD_LIT)
+    canvas.paint(face * honeycomb(canvas, c, 44, 15, 1.4), GOLD_LIT)
     canvas.paint(canvas.line([(c - 20, 24), (c - 21, 48)], 3), palette.PAPER)
     canvas.paint(canvas.star(c + 27, 20, 4, 8, 1.8), palette.PAPER)
     return canvas.picture(outline=1.0)
@@ -66,6 +66,8 @@ def bubble(size, frame):
     canvas.paint(inside, GOLD, 0.08 + 0.4 * canvas.clip((r - 0.55) / 0.45) ** 2, glow=True)
     band = np.exp(-(((canvas.ys - (cy + ry) + (frame + 0.5) / 5 * 2 * ry * 1.2) / 7) ** 2))
     canvas.paint(inside * honeycomb(canvas, cx, cy, 9, 1.0), GOLD_LIT, 0.12 + 0.8 * band, glow=True)
+    # An ink line round the rim, faint, so that gold glass still shows against sand and snow.
+    canvas.paint(canvas.ring(cx, cy, rx - 0.3, ry - 0.3, 1.0), palette.INK, 0.55, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx - 1.4, ry - 1.4, 2.8), GOLD_DEEP, 0.9, glow=True)
     canvas.paint(canvas.ring(cx, cy, rx - 1.6, ry - 1.6, 1.1), GOLD_LIT, 0.95, glow=True)
     # The glint, and a second fainter one lower right.

@@ -40,10 +40,11 @@ def rush(size, frame):
     """One of the three frames of the aura."""
     canvas = kit.Canvas(size)
     fx, fy = kit.HERO_FEET
-    ring = canvas.ring(fx, fy, 22, 7, 2.4)
+    ring = canvas.ring(fx, fy, 22, 7, 3.0)
     canvas.paint(canvas.blur(canvas.ellipse(fx, fy, 27, 8), 3), AMBER, 0.4, glow=True)
     canvas.paint(kit.half(canvas, ring, fy, near=False), AMBER, 0.7, glow=True)
-    canvas.paint(kit.half(canvas, ring, fy, near=True), AMBER_LIT)
+    canvas.paint(kit.half(canvas, ring, fy, near=True), AMBER)
+    canvas.paint(kit.half(canvas, canvas.ring(fx, fy - 0.4, 22, 7, 1.0), fy, near=True), AMBER_LIT)
     for k, (up, rng) in enumerate(kit.rising(8, frame, 3, 70)):
         x = fx + (-1) ** k * (18 + rng.uniform(0, 7))
         y = fy - 4 - up * 50
