@@ -8,9 +8,11 @@
 /// that ask the shell to open the studio's pages (the social page, the news feed and the website).
 class AboutLayer : public MenuPanelLayer {
 public:
+    /// The panel at the centre of the screen, built from the title menu's pack.
     static engine::Ref<AboutLayer> create();
     bool init() override;
 
+    /// The title scene, told when the panel closes.
     AboutMenuDelegate* getDelegate() const { return delegate_; }
     void setDelegate(AboutMenuDelegate* delegate) { delegate_ = delegate; }
 

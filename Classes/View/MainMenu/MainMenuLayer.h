@@ -27,10 +27,13 @@ public:
     /// The exit dialog's question.
     static constexpr const char* EXIT_QUESTION = "Are you sure you want to exit\nAurelvane: Sigil of Dawn?";
 
+    /// The menu, built from the title menu's pack, its banner hidden and its back key off.
     static engine::Ref<MainMenuLayer> create();
+    /// Takes the layer's replies off the bridge.
     ~MainMenuLayer() override;
     bool init() override;
 
+    /// The title scene.
     MainMenuDelegate* getDelegate() const { return delegate_; }
     void setDelegate(MainMenuDelegate* delegate) { delegate_ = delegate; }
     /// Switches the six buttons on or off; the banner keeps working.
@@ -48,9 +51,12 @@ public:
     /// No to the exit dialog (also the back key while it is up).
     void confirmExitNo();
 
+    /// The dragged node: the backgrounds move by their shares of its displacement, the title and buttons not.
     engine::ParallaxNode* getParallax() const { return parallax_.get(); }
     engine::Sprite* getTitle() const { return title_.get(); }
+    /// The landscape's pictures, 0 the farthest.
     engine::Sprite* getBackground(int layer) const { return backgrounds_[size_t(layer)].get(); }
+    /// The six buttons, in the order below.
     engine::Menu* getMenu() const { return menu_.get(); }
     engine::MenuItem* getPlayItem() const { return playItem_.get(); }
     engine::MenuItem* getSettingsItem() const { return settingsItem_.get(); }
@@ -58,14 +64,18 @@ public:
     engine::MenuItem* getMoreGamesItem() const { return moreGamesItem_.get(); }
     engine::MenuItem* getLeaderboardItem() const { return leaderboardItem_.get(); }
     engine::MenuItem* getRateItem() const { return rateItem_.get(); }
+    /// The advertising banner, in a menu of its own.
     engine::MenuItem* getBannerItem() const { return bannerItem_.get(); }
     /// The exit dialog while it is up, or null.
     QuestionBox* getExitDialog() const { return exitDialog_.get(); }
     /// Whether a finger is dragging the background.
     bool isDragging() const { return dragging_; }
 
+    /// Starts taking fingers.
     void onEnter() override;
+    /// Starts hearing the back key, and pops the banner in when the shell has one.
     void onEnterTransitionDidFinish() override;
+    /// Stops taking fingers and keys.
     void onExit() override;
 
 private:

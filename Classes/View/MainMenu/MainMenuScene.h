@@ -31,16 +31,20 @@ public:
     /// The scene with nothing built yet.
     static engine::Ref<MainMenuScene> create();
     MainMenuScene();
+    /// Out of line, where the layers' classes are complete.
     ~MainMenuScene() override;
     /// Builds the menu and the three panels from the title menu's pack.
     void setup() override;
 
+    /// What is open, which the back key acts on.
     MainMenuState getState() const { return state_; }
     void setState(MainMenuState state) { state_ = state; }
+    /// The menu and the three panels; null before setup.
     MainMenuLayer* getMainMenuLayer() const;
     SettingLayer* getSettingLayer() const;
     AboutLayer* getAboutLayer() const;
     MoreGamesLayer* getMoreGamesLayer() const;
+    /// The black veil over the menu while a panel is up.
     engine::LayerColor* getDimLayer() const;
 
     /// Asks for the title menu's full-screen ad once the player knows the game, and starts the title music

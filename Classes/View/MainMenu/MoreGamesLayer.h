@@ -11,9 +11,11 @@ public:
     /// Games on the panel.
     static constexpr int GAMES = 3;
 
+    /// The panel at the centre of the screen, built from the title menu's pack.
     static engine::Ref<MoreGamesLayer> create();
     bool init() override;
 
+    /// The title scene, told when the panel closes.
     MoreGamesMenuDelegate* getDelegate() const { return delegate_; }
     void setDelegate(MoreGamesMenuDelegate* delegate) { delegate_ = delegate; }
 

@@ -21,9 +21,11 @@ public:
     /// How long the note stays once it has grown, seconds.
     static constexpr float NOTE_SECONDS = 1.25f;
 
+    /// The panel at the centre of the screen, its sliders at the volumes held in the player state.
     static engine::Ref<SettingLayer> create();
     bool init() override;
 
+    /// The title scene, told when the panel closes.
     SettingMenuDelegate* getDelegate() const { return delegate_; }
     void setDelegate(SettingMenuDelegate* delegate) { delegate_ = delegate; }
     /// The SettingState: which reset question is up.
@@ -45,18 +47,21 @@ public:
     void bgmValueChangedAction();
     void sfxValueChangedAction();
 
+    /// Each volume's slider, mute toggle and off mark.
     engine::Slider* getBgmSlider() const { return bgm_.slider.get(); }
     engine::Slider* getSfxSlider() const { return sfx_.slider.get(); }
     engine::MenuItem* getBgmButton() const { return bgm_.button.get(); }
     engine::MenuItem* getSfxButton() const { return sfx_.button.get(); }
     engine::Sprite* getBgmDisabledFlag() const { return bgm_.disabledFlag.get(); }
     engine::Sprite* getSfxDisabledFlag() const { return sfx_.disabledFlag.get(); }
+    /// The reset button.
     engine::MenuItem* getResetItem() const { return resetItem_.get(); }
     /// The question up now, or null.
     QuestionBox* getQuestion() const { return question_.get(); }
     /// The "Data erased!!!" note while it shows, or null.
     QuestionBox* getNote() const { return note_.get(); }
 
+    /// Copies both sliders' values, every frame.
     void update(float dt) override;
 
 private:
