@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every check of the project, in the order a failure is cheapest to find: format, both builds with warnings as
 # errors, the tests of both (the second under the address, leak and undefined-behaviour sanitizers), lint, the
-# assets' agreement with their sources, and the playtests. Stops at the first failing step.
+# assets' agreement with their sources. The playtests (the playtest driver playing real days) are ctest tests, so
+# both test steps run them. Stops at the first failing step.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -53,8 +54,6 @@ if [ -x Art/bake ]; then
     step "Assets against their sources"
     Art/bake --check
 fi
-
-# The playtest driver's runs of the real game join here once it lands (build/release/bin/playtest).
 
 step "All checks passed"
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest-release.log build/ctest-sanitize.log |
