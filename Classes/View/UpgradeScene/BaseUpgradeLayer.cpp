@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Engine/core/Log.h"
 #include "Engine/graphics/Renderer.h"
 #include "Engine/input/Touch.h"
@@ -108,81 +110,17 @@ int BaseUpgradeLayer::getUpgradeLevel(int) {
 
 bool BaseUpgradeLayer::initPage(const UpgradePageLook& look, const std::vector<Icon>& icons, int firstItem,
                                 std::function<void()> equip) {
-    using engine::Vec2;
     if (!engine::Layer::init()) return false;
     look_ = &look;
-    const UpgradePageLayout& at = look.layout;
     const engine::Size window = engine::Director::getInstance()->getVisibleSize();
-    const Vec2 centre(window.width / 2, window.height / 2);
+    const engine::Vec2 centre(window.width / 2, window.height / 2);
 
     addChild(engine::LayerColor::create({0, 0, 0, 255}));
     maskingRect_ = engine::Rect({}, getContentSize());
-
     background1_ = makeSprite(art(look.art.background1), centre);
     background2_ = makeSprite(art(look.art.background2), centre);
-
-    iconBox_ = makeSprite(art(look.art.iconBox), centre + at.iconBox);
-    iconPointer_ = engine::Sprite::createWithSpriteFrame(art(look.art.iconPointer));
-    if (at.pointerUnderIcons) iconBox_->addChild(iconPointer_);
-    int items = 0;
-    for (const Icon& icon : icons) items = std::max(items, icon.item + 1);
-    icons_.resize(items);
-    lockIcons_.resize(items);
-    levelLabels_.resize(items);
-    const float originX = at.iconOriginX * iconBox_->getContentSize().width;
-    for (const Icon& icon : icons) {
-        engine::Ref<engine::Sprite> sprite = makeSprite(icon.frame, {originX + icon.position.x, icon.position.y});
-        const engine::Size& size = sprite->getContentSize();
-        if (at.levelLabelInset >= 0) {
-            engine::Ref<engine::Label> level = makeLabel(LEVEL_FONT_SIZE, engine::Color3B::white());
-            level->setAnchorPoint({1, 0});
-            level->setPosition(size.width - at.levelLabelInset, at.levelLabelInset);
-            level->enableOutline({0, 0, 0, 255}, 1);
-            sprite->addChild(level);
-            levelLabels_[icon.item] = level;
-        }
-        engine::Ref<engine::Sprite> lock =
-            makeSprite(ResourceList::getInstance()->iconLocked(), {size.width / 2, size.height / 2});
-        sprite->addChild(lock);
-        lockIcons_[icon.item] = lock;
-        iconBox_->addChild(sprite);
-        icons_[icon.item] = sprite;
-    }
-    if (!at.pointerUnderIcons) iconBox_->addChild(iconPointer_);
-
-    informationBox_ = makeSprite(art(look.art.informationBox), centre + at.informationBox);
-    nameLabel_ = makeTextArea(NAME_FONT_SIZE, look.colours.itemName, at.textWidth, at.name);
-    descLabel_ = makeTextArea(TEXT_FONT_SIZE, look.colours.itemDesc, at.textWidth, at.desc);
-    descDetailLabel_ = makeTextArea(TEXT_FONT_SIZE, look.colours.itemDescDetails, at.textWidth, at.detail);
-    currencyIcon_ = makeSprite(art(look.art.priceCoin), at.currency);
-    priceLabel_ = makeLabel(TEXT_FONT_SIZE, look.colours.itemPrice);
-    priceLabel_->setHorizontalAlignment(engine::TextHAlignment::Center);
-    priceLabel_->setLineHeight(PRICE_LINE_HEIGHT);
-    priceLabel_->setPosition(at.price + Vec2(PRICE_BESIDE_SYMBOL, 0));
-    for (engine::Node* node : {nameLabel_.get(), descLabel_.get(), descDetailLabel_.get()})
-        informationBox_->addChild(node);
-    informationBox_->addChild(currencyIcon_);
-    informationBox_->addChild(priceLabel_);
-
-    ResourceList* list = ResourceList::getInstance();
-    const auto button = [list](UpgradePageArt::ButtonFrame frame, std::function<void()> press) {
-        return MenuItemSpriteWithZoom::create(engine::Sprite::createWithSpriteFrame((list->*frame)(0)),
-                                              engine::Sprite::createWithSpriteFrame((list->*frame)(1)),
-                                              engine::Sprite::createWithSpriteFrame((list->*frame)(2)),
-                                              [press = std::move(press)](engine::MenuItem*) { press(); });
-    };
-    menu_ = engine::Menu::create();
-    menu_->setPosition(0, 0);
-    buyButton_ = button(look.art.buyButton, [this] { buy(); });
-    buyButton_->setPosition(at.buyButton);
-    menu_->addItem(buyButton_);
-    if (look.art.equipButton && equip) {
-        equipButton_ = button(look.art.equipButton, std::move(equip));
-        equipButton_->setPosition(at.equipButton);
-        menu_->addItem(equipButton_);
-    }
-    informationBox_->addChild(menu_);
-
+    buildIconBox(centre + look.layout.iconBox, icons);
+    buildInformationBox(centre + look.layout.informationBox, std::move(equip));
     decoration_ = makeSprite(art(look.art.decoration), centre);
 
     parallaxNode_ = engine::ParallaxNode::create();
@@ -199,6 +137,76 @@ bool BaseUpgradeLayer::initPage(const UpgradePageLook& look, const std::vector<I
     selectedItem_ = firstItem;
     reload();
     return true;
+}
+
+void BaseUpgradeLayer::buildIconBox(engine::Vec2 at, const std::vector<Icon>& icons) {
+    const UpgradePageLayout& layout = look_->layout;
+    iconBox_ = makeSprite(art(look_->art.iconBox), at);
+    iconPointer_ = engine::Sprite::createWithSpriteFrame(art(look_->art.iconPointer));
+    if (layout.pointerUnderIcons) iconBox_->addChild(iconPointer_);
+
+    int items = 0;
+    for (const Icon& icon : icons) items = std::max(items, icon.item + 1);
+    icons_.resize(items);
+    lockIcons_.resize(items);
+    levelLabels_.resize(items);
+    const float originX = layout.iconOriginX * iconBox_->getContentSize().width;
+    for (const Icon& icon : icons) {
+        engine::Ref<engine::Sprite> sprite = makeSprite(icon.frame, {originX + icon.position.x, icon.position.y});
+        const engine::Size& size = sprite->getContentSize();
+        if (layout.levelLabelInset >= 0) {
+            engine::Ref<engine::Label> level = makeLabel(LEVEL_FONT_SIZE, engine::Color3B::white());
+            level->setAnchorPoint({1, 0});
+            level->setPosition(size.width - layout.levelLabelInset, layout.levelLabelInset);
+            level->enableOutline({0, 0, 0, 255}, 1);
+            sprite->addChild(level);
+            levelLabels_[icon.item] = level;
+        }
+        engine::Ref<engine::Sprite> lock =
+            makeSprite(ResourceList::getInstance()->iconLocked(), {size.width / 2, size.height / 2});
+        sprite->addChild(lock);
+        lockIcons_[icon.item] = lock;
+        iconBox_->addChild(sprite);
+        icons_[icon.item] = sprite;
+    }
+    if (!layout.pointerUnderIcons) iconBox_->addChild(iconPointer_);
+}
+
+void BaseUpgradeLayer::buildInformationBox(engine::Vec2 at, std::function<void()> equip) {
+    const UpgradePageLayout& layout = look_->layout;
+    const UpgradePageColours& colour = look_->colours;
+    informationBox_ = makeSprite(art(look_->art.informationBox), at);
+    nameLabel_ = makeTextArea(NAME_FONT_SIZE, colour.itemName, layout.textWidth, layout.name);
+    descLabel_ = makeTextArea(TEXT_FONT_SIZE, colour.itemDesc, layout.textWidth, layout.desc);
+    descDetailLabel_ = makeTextArea(TEXT_FONT_SIZE, colour.itemDescDetails, layout.textWidth, layout.detail);
+    currencyIcon_ = makeSprite(art(look_->art.priceCoin), layout.currency);
+    priceLabel_ = makeLabel(TEXT_FONT_SIZE, colour.itemPrice);
+    priceLabel_->setHorizontalAlignment(engine::TextHAlignment::Center);
+    priceLabel_->setLineHeight(PRICE_LINE_HEIGHT);
+    priceLabel_->setPosition(layout.price + engine::Vec2(PRICE_BESIDE_SYMBOL, 0));
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             nameLabel_.get(), descLabel_.get(), descDetailLabel_.get(), currencyIcon_.get(), priceLabel_.get()}) {
+        informationBox_->addChild(node);
+    }
+
+    ResourceList* list = ResourceList::getInstance();
+    const auto button = [list](UpgradePageArt::ButtonFrame frame, std::function<void()> press) {
+        return MenuItemSpriteWithZoom::create(engine::Sprite::createWithSpriteFrame((list->*frame)(0)),
+                                              engine::Sprite::createWithSpriteFrame((list->*frame)(1)),
+                                              engine::Sprite::createWithSpriteFrame((list->*frame)(2)),
+                                              [press = std::move(press)](engine::MenuItem*) { press(); });
+    };
+    menu_ = engine::Menu::create();
+    menu_->setPosition(0, 0);
+    buyButton_ = button(look_->art.buyButton, [this] { buy(); });
+    buyButton_->setPosition(layout.buyButton);
+    menu_->addItem(buyButton_);
+    if (look_->art.equipButton && equip) {
+        equipButton_ = button(look_->art.equipButton, std::move(equip));
+        equipButton_->setPosition(layout.equipButton);
+        menu_->addItem(equipButton_);
+    }
+    informationBox_->addChild(menu_);
 }
 
 engine::SpriteFrame* BaseUpgradeLayer::art(UpgradePageArt::Frame frame) const {

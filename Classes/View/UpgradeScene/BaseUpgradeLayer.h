@@ -149,7 +149,11 @@ protected:
     std::vector<engine::Ref<engine::Label>> levelLabels_;
 
 private:
-    /// Applies the grant and the hold to the menu and the touches.
+    /// The icon box with the icons, their locks and level labels, and the pointer.
+    void buildIconBox(engine::Vec2 at, const std::vector<Icon>& icons);
+    /// The information box with its texts, price and menu.
+    void buildInformationBox(engine::Vec2 at, std::function<void()> equip);
+    /// Applies the grant and the hold to the menu.
     void applyMenuState();
     bool touchBegan(engine::Touch* touch);
 
