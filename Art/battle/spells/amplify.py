@@ -36,6 +36,13 @@ def picture(size):
     return canvas.picture(outline=1.0)
 
 
+def arrow(cx, cy, size):
+    """An upward arrow's outline, `size` points tall."""
+    h, w = size, size * 0.8
+    return [(cx, cy - h / 2), (cx + w / 2, cy), (cx + w * 0.18, cy), (cx + w * 0.18, cy + h / 2),
+            (cx - w * 0.18, cy + h / 2), (cx - w * 0.18, cy), (cx - w / 2, cy)]
+
+
 def tongue(canvas, x, ground, height, lean, frame, k):
     """A flame of the aura from the ground up, flickering by frame."""
 
@@ -71,11 +78,15 @@ def before(size, frame):
     canvas.paint(kit.half(canvas, canvas.blur(canvas.ellipse(fx, fy, 26, 9), 2), fy, near=True), CRIMSON, 0.45,
                  glow=True)
     canvas.paint(kit.half(canvas, ring, fy, near=True), CRIMSON_LIT)
-    for k, (up, rng) in enumerate(kit.rising(5, frame, 3, 90)):
+    for k, (up, rng) in enumerate(kit.rising(6, frame, 3, 90)):
         x = fx + (-1) ** k * rng.uniform(15, 24)
         y = fy - 1 - up * 46
         s = 3.2 * min(1.0, (1 - up) * 2.5) + 0.6
-        canvas.paint(canvas.star(x, y, 2, s * 1.5, s * 0.55), CRIMSON_LIT if k % 2 else palette.PAPER)
+        if k % 3 == 2:
+            # The arrow of the power going up, as on the spell's icon.
+            canvas.paint(canvas.polygon(arrow(x, y, s * 2.2)), CRIMSON_LIT)
+        else:
+            canvas.paint(canvas.star(x, y, 2, s * 1.5, s * 0.55), CRIMSON_LIT if k % 2 else palette.PAPER)
     return canvas.picture(outline=0.6)
 
 

@@ -22,12 +22,13 @@ def cross(cx, cy, arm, half):
 
 
 def toned_cross(canvas, cx, cy, arm, half):
-    """A plus in the cartoon's three tones: lit towards the upper left, shaded along its lower right."""
+    """A plus in the cartoon's three tones: a lit bevel along its upper left edges, a shaded one along its lower
+    right."""
     body = canvas.polygon(cross(cx, cy, arm, half))
-    canvas.paint(body, GREEN_DEEP)
-    canvas.paint(canvas.polygon(cross(cx - half * 0.18, cy - half * 0.18, arm - half * 0.16, half * 0.84)), GREEN)
-    canvas.paint(canvas.polygon(cross(cx - half * 0.4, cy - half * 0.4, arm * 0.72, half * 0.34)),
-                 kit.lit(GREEN, 0.5))
+    bevel = half * 0.22
+    canvas.paint(body, GREEN)
+    canvas.paint(body * (1 - canvas.polygon(cross(cx - bevel, cy - bevel, arm, half))), GREEN_DEEP)
+    canvas.paint(body * (1 - canvas.polygon(cross(cx + bevel, cy + bevel, arm, half))), kit.lit(GREEN, 0.5))
 
 
 def picture(size):
