@@ -1,0 +1,82 @@
+// The logos and a few moments of the story on the narrowest and the widest screens: every caption and "SKIP >>"
+// lies wholly on screen and the two never meet. With AURELVANE_PICTURES set to a folder, each moment is drawn on
+// a software screen and kept there as a PNG for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Tests/Classes/View/Story/StoryStage.h"
+#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/SoftwareRenderPort.h"
+
+namespace {
+
+using engine::Rect;
+
+constexpr int SCREEN_HEIGHT = 640;                  // pixels
+constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
+
+struct Moment {
+    float t;  ///< seconds since the story was shown
+    const char* name;
+};
+const Moment MOMENTS[] = {
+    {1.0f, "logo_first"},      {3.0f, "logo_second"}, {14.0f, "caption_two_lines"},
+    {20.0f, "stone_and_name"}, {26.5f, "children"},   {32.6f, "orb_taken"},
+    {37.75f, "home"},          {46.25f, "monster"},   {50.0f, "adventure"},
+    {55.0f, "begin"},
+};
+
+Rect onScreen(const engine::Node* node) {
+    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.1f;
+    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+void keep(StoryStage& stage, int width, const std::string& name) {
+    const char* folder = std::getenv("AURELVANE_PICTURES");
+    if (!folder) return;
+    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
+    stage.host.director().setRenderPort(&screen);
+    stage.host.step(StoryStage::FRAME);
+    stage.shown += StoryStage::FRAME;
+    stage.host.director().setRenderPort(&stage.host.renderPort());
+    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
+    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
+    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
+                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
+}
+
+TEST(StoryLayerPictureTest, CaptionsAndSkipStayOnScreenAndApartOnEveryScreen) {
+    for (int width : SCREEN_WIDTHS) {
+        StoryStage stage({float(width), float(SCREEN_HEIGHT)});
+        stage.showStory();
+        const engine::Size win = stage.host.director().getWinSize();
+        const Rect screen({0, 0}, win);
+        for (const Moment& m : MOMENTS) {
+            const std::string name = std::string("story_") + m.name + "_" + std::to_string(width);
+            SCOPED_TRACE(name);
+            stage.runTo(m.t);
+            StoryLayer* layer = stage.layer();
+            if (layer->getMenu()->isVisible()) {
+                const Rect skip = onScreen(layer->getSkipItem());
+                EXPECT_TRUE(within(skip, screen)) << "SKIP >> runs off the screen";
+                if (engine::Label* caption = layer->getCaption()) {
+                    const Rect text = onScreen(caption);
+                    EXPECT_TRUE(within(text, screen)) << "\"" << caption->getString() << "\" runs off the screen";
+                    EXPECT_FALSE(text.intersectsRect(skip)) << "\"" << caption->getString() << "\" meets SKIP";
+                }
+            }
+            keep(stage, width, name);
+        }
+    }
+}
+
+}  // namespace
