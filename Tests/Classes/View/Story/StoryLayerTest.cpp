@@ -36,12 +36,21 @@ void expectLeaving(StoryStage& stage) {
     EXPECT_NE(dynamic_cast<MainMenuScene*>(loading->getNextScene()), nullptr);
 }
 
-/// Runs on until the loading screen has handed over: the title menu has the screen and the music is out.
+/// Runs on until the loading screen has handed over: the story's music fades out on the way, and the title menu
+/// has the screen.
 void expectTitleMenu(StoryStage& stage) {
-    stage.host.run(3.5f, StoryStage::FRAME);
+    const engine::testing::RecordingAudioPort& audio = stage.host.audioPort();
+    const std::string storyMusic = audio.currentMusic();
+    stage.host.run(0.6f, StoryStage::FRAME);
+    EXPECT_GT(audio.musicVolume(), 0.0f) << "the fade takes 1.25 s";
+    EXPECT_LT(audio.musicVolume(), 1.0f) << "the music is fading";
+    EXPECT_EQ(audio.musicStops, 0);
+    stage.host.run(0.7f, StoryStage::FRAME);
+    EXPECT_EQ(audio.musicStops, 1) << "the music faded out";
+    EXPECT_EQ(audio.currentMusic(), storyMusic);
+    stage.host.run(2.2f, StoryStage::FRAME);
     EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.host.director().getRunningScene()), nullptr);
     EXPECT_FALSE(stage.host.director().isSceneChanging());
-    EXPECT_FLOAT_EQ(stage.host.audioPort().musicVolume(), 0.0f) << "the music faded out";
     EXPECT_EQ(banners(stage), 1);
 }
 
