@@ -77,6 +77,25 @@ TEST(MainMenuSceneTest, TheTitleMenuNeverUndoesTheMusicFadeOnItsWayOut) {
     for (size_t i = from + 1; i < volumes.size(); ++i) EXPECT_LE(volumes[i], volumes[i - 1]) << "frame " << i - from;
 }
 
+TEST(MainMenuSceneTest, TheLoadingScreenBuildsTheTitleMenuFromItsPackAndFadesToIt) {
+    MenuStage stage;
+    stage.host.director().runWithScene(engine::Scene::create());
+    engine::Ref<MainMenuScene> menu = MainMenuScene::create();
+    EXPECT_EQ(menu->getState(), MAIN_MENU_STATE_NONE);
+    EXPECT_EQ(menu->getChildrenCount(), 0u);
+    LoadingLayer::show(menu);
+    stage.host.run(LoadingLayer::LOADING_MINIMUM_TIME + 1.2f);
+
+    ASSERT_EQ(stage.host.director().getRunningScene(), menu.get());
+    stage.scene = menu;
+    EXPECT_EQ(stage.state(), MAIN_MENU_STATE_IDLE);
+    EXPECT_TRUE(stage.host.audioPort().musicPlaying);
+    stage.tap(stage.menu()->getAboutItem());
+    EXPECT_EQ(stage.state(), MAIN_MENU_STATE_ABOUT);
+    stage.back();
+    EXPECT_EQ(stage.state(), MAIN_MENU_STATE_IDLE);
+}
+
 TEST(MainMenuSceneTest, TheRateButtonShowsFromDayFifteen) {
     for (int day : {0, 14, 15, 200}) {
         SCOPED_TRACE(day);
