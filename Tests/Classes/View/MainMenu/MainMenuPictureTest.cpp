@@ -122,6 +122,14 @@ const engine::Node* resetAnswered(MenuStage& stage, int yeses) {
 
 const Shot SHOTS[] = {
     {"title", [](MenuStage& stage) -> const engine::Node* { return stage.menu(); }},
+    {"title_dragged",
+     [](MenuStage& stage) -> const engine::Node* {
+         // As far as a finger can drag it: from the lower-left corner to the upper-right.
+         stage.host.touchDown(0, {0, 0});
+         stage.host.touchMove(0, {stage.screen().width, stage.screen().height});
+         stage.host.step();
+         return stage.menu();
+     }},
     {"settings", openSettings},
     {"settings_question_1", [](MenuStage& stage) { return resetAnswered(stage, 0); }},
     {"settings_question_2", [](MenuStage& stage) { return resetAnswered(stage, 1); }},
