@@ -204,6 +204,30 @@ TEST_F(GameControlLayerTest, TheWavesStartOnlyOnceBothSticksWereTakenSinceTheSig
     }
 }
 
+TEST_F(GameControlLayerTest, ASignBobsTwiceThenRunsItsFollowUp) {
+    for (bool shoot : {false, true}) {
+        SCOPED_TRACE(shoot ? "shoot sign" : "move sign");
+        engine::Sprite* sign = shoot ? controls->getShootSign() : controls->getMoveSign();
+        const Vec2 home = sign->getPosition();
+        int ran = 0;
+        engine::FiniteAction followUp = engine::call([&ran] { ++ran; });
+        if (shoot) {
+            controls->bounceJoystickShootSign(followUp);
+        } else {
+            controls->bounceJoystickMovementSign(followUp);
+        }
+        // Down 10 points, up, down and up again, 0.3 s each way.
+        for (float low : {-10.0f, 0.0f, -10.0f}) {
+            stage.host.run(0.3f);
+            EXPECT_NEAR(sign->getPositionY(), home.y + low, 0.5f);
+            EXPECT_EQ(ran, 0);
+        }
+        stage.host.run(0.3f + 1 / 60.f);
+        EXPECT_EQ(sign->getPosition(), home);
+        EXPECT_EQ(ran, 1);
+    }
+}
+
 TEST_F(GameControlLayerTest, TheMoveStickStopsTheHeroWhenLetGoAndTheShootStickFires) {
     showHud();
     press(1, LEFT_STICK_POINT);
