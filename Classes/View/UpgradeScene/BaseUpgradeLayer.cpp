@@ -266,17 +266,22 @@ void BaseUpgradeLayer::selectItem(int item) {
 }
 
 void BaseUpgradeLayer::buy() {
+    if (!pay()) return;
+    play(ResourceList::getInstance()->buttonUpgrade());
+    reload();
+    PlayerState::getInstance()->saveGame();
+    popSelected();
+}
+
+bool BaseUpgradeLayer::pay() {
     engine::Ref<Buyable> item = getObject(selectedItem_);
     PlayerState* player = PlayerState::getInstance();
     if (!item || !player->canBuyItem(item)) {
         play(ResourceList::getInstance()->buttonClickDisabled());
-        return;
+        return false;
     }
     player->addNewItem(item);
-    play(ResourceList::getInstance()->buttonUpgrade());
-    reload();
-    player->saveGame();
-    popSelected();
+    return true;
 }
 
 void BaseUpgradeLayer::popSelected() {

@@ -125,6 +125,9 @@ protected:
     virtual void touchEnded(engine::Touch* touch);
     /// The item whose icon lies under a point of the screen, or -1.
     int iconAt(engine::Vec2 location) const;
+    /// Takes the selected item's next level in exchange for its price, when the balance covers it; else only
+    /// plays the disabled sound and answers false. Nothing is saved.
+    bool pay();
     /// The selected icon and the pointer bounce, after a purchase.
     void popSelected();
     /// Holds the menu off while a picker shows, or lets it follow the scene's grant again.

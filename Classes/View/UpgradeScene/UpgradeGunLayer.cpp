@@ -1,15 +1,84 @@
 #include "View/UpgradeScene/UpgradeGunLayer.h"
 
-// Placeholder body: the gun page is being built.
+#include "Entities/Items/Gun.h"
+#include "Entities/Player/PlayerState.h"
+#include "Extensions/ButtonPop.h"
 
 namespace {
-constexpr engine::Vec2 ICONS[] = {{49, 199},  {49, 138},  {109, 199}, {109, 138}, {169, 199}, {169, 138},
-                                  {229, 199}, {229, 138}, {289, 199}, {289, 138}, {351, 170}};
+
+constexpr int SECOND_MAP = 26, THIRD_MAP = 76, FOURTH_MAP = 151, FIFTH_MAP = 251;  // first days of the world maps
+
+/// By GunType, icons from the icon box's lower-left corner: the Magnums above, the AK-48s below, the special
+/// gun at the end. Guns need nothing but their day.
+constexpr CampaignItem GUNS[GUN_TYPE_COUNT] = {
+    {{49, 199}, 0, {}, nullptr},           {{49, 138}, 0, {}, nullptr},           {{109, 199}, SECOND_MAP, {}, nullptr},
+    {{109, 138}, SECOND_MAP, {}, nullptr}, {{169, 199}, THIRD_MAP, {}, nullptr},  {{169, 138}, THIRD_MAP, {}, nullptr},
+    {{229, 199}, FOURTH_MAP, {}, nullptr}, {{229, 138}, FOURTH_MAP, {}, nullptr}, {{289, 199}, FIFTH_MAP, {}, nullptr},
+    {{289, 138}, FIFTH_MAP, {}, nullptr},  {{351, 170}, 0, {}, nullptr},
+};
+
+constexpr int ICON_ORDER[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+constexpr engine::Vec2 EQUIPPED_AT{42, 12};  // in the icon box
+constexpr float EQUIPPED_SCALE = 0.5f, EQUIPPED_POP = 0.85f, EQUIPPED_POP_TIME = 0.35f;
+constexpr engine::Color3B EQUIPPED_TINT{224, 224, 224};
+
 }  // namespace
 
 engine::Ref<UpgradeGunLayer> UpgradeGunLayer::create() { return engine::create<UpgradeGunLayer>(); }
 
 bool UpgradeGunLayer::init() {
-    return initPlaceholder(UPGRADE_PAGE_GUN, ICONS, GUN_TYPE_COUNT,
-                           [](int type) { return ResourceList::getInstance()->iconGun(GunType(type)); });
+    if (!initWithItems(UPGRADE_PAGE_GUN, GUNS, ICON_ORDER, GUN_TYPE_1, nullptr, [this] { equip(); })) return false;
+    equippedGunIcon_ = engine::Sprite::create();
+    equippedGunIcon_->setPosition(EQUIPPED_AT);
+    equippedGunIcon_->setScale(EQUIPPED_SCALE);
+    equippedGunIcon_->setColor(EQUIPPED_TINT);
+    getIconBox()->addChild(equippedGunIcon_);
+    reload();
+    return true;
+}
+
+void UpgradeGunLayer::reload() {
+    CampaignItemLayer::reload();
+    const int sel = selectedItem_;
+    const GunType equipped = PlayerState::getInstance()->getGunEquipped();
+    if (equippedGunIcon_) equippedGunIcon_->setSpriteFrame(iconFrame(equipped));
+    // A gun has one level: an owned one is equipped, never bought again.
+    const bool bought = isBought(sel);
+    if (bought) priceLabel_->setString(PURCHASED_PRICE);
+    buyButton_->setVisible(!bought);
+    equipButton_->setVisible(bought);
+    if (sel == equipped) equipButton_->setEnabled(false);
+}
+
+void UpgradeGunLayer::buy() {
+    if (!pay()) return;
+    reload();
+    PlayerState::getInstance()->saveGame();
+    popSelected();
+    // The equip sound stands for the purchase.
+    equip();
+}
+
+void UpgradeGunLayer::equip() {
+    PlayerState* player = PlayerState::getInstance();
+    player->setGunEquipped(GunType(selectedItem_));
+    pop_button(equippedGunIcon_, EQUIPPED_POP, EQUIPPED_SCALE, EQUIPPED_POP_TIME);
+    reload();
+    play(ResourceList::getInstance()->buttonEquip());
+    player->saveGame();
+}
+
+int UpgradeGunLayer::getUpgradeLevel(int item) { return PlayerState::getInstance()->getGun(GunType(item)) ? 1 : 0; }
+
+engine::Ref<Buyable> UpgradeGunLayer::makeItem(int item, int) {
+    engine::Ref<Gun> gun = Gun::createGun(GunType(item));
+    if (gun) gun->updateAttributes(PlayerState::getInstance());
+    return gun;
+}
+
+int UpgradeGunLayer::maxLevelOf(int) { return 1; }
+
+engine::SpriteFrame* UpgradeGunLayer::iconFrame(int item) {
+    return ResourceList::getInstance()->iconGun(GunType(item));
 }

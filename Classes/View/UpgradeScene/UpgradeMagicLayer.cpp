@@ -1,15 +1,61 @@
 #include "View/UpgradeScene/UpgradeMagicLayer.h"
 
-// Placeholder body: the spell page is being built.
+#include "Entities/Items/Magic.h"
 
 namespace {
-constexpr engine::Vec2 ICONS[] = {{46, 190}, {46, 130},  {106, 190}, {106, 130}, {166, 190}, {166, 130},
-                                  {106, 67}, {246, 190}, {246, 130}, {306, 190}, {306, 130}};
+
+constexpr int SECOND_MAP = 26, THIRD_MAP = 76, FOURTH_MAP = 151;  // first days of the world maps
+
+/// By MagicType, icons from the icon box's lower-left corner.
+constexpr CampaignItem SPELLS[MAGIC_TYPE_COUNT] = {
+    {{46, 190}, 0, {}, nullptr},
+    {{46, 130}, SECOND_MAP, {{{MAGIC_TYPE_ICE1, 5}}}, "Need : Ice Spike (5)"},
+    {{106, 190}, 0, {}, nullptr},
+    {{106, 130}, SECOND_MAP, {{{MAGIC_TYPE_FIRE1, 5}}}, "Need : Fire Ball (5)"},
+    {{166, 190}, 0, {}, nullptr},
+    {{166, 130}, SECOND_MAP, {{{MAGIC_TYPE_LIGHTNING1, 5}}}, "Need : Thunder Strike (5)"},
+    {{106, 67},
+     FOURTH_MAP,
+     {{{MAGIC_TYPE_ICE2, 3}, {MAGIC_TYPE_FIRE2, 3}, {MAGIC_TYPE_LIGHTNING2, 3}}},
+     "Need : Storm of Ice (3), Rain of Fire (3), Wrath of Thunder (3)"},
+    {{246, 190}, SECOND_MAP, {}, nullptr},
+    {{246, 130}, THIRD_MAP, {{{MAGIC_TYPE_HEAL, 5}}}, "Need : Heal (5)"},
+    {{306, 190}, SECOND_MAP, {}, nullptr},
+    {{306, 130}, THIRD_MAP, {{{MAGIC_TYPE_RAPID_FIRE, 5}}}, "Need : Rapid Fire (5)"},
+};
+
+/// The first spells of the three elements, then their second ones, then the support spells, the black hole last.
+constexpr int ICON_ORDER[] = {0, 2, 4, 1, 3, 5, 7, 8, 9, 10, 6};
+
+constexpr SlotLook SLOTS = {&ResourceList::upgradeMagicEquipBox, 4, &PlayerState::getMagicEquipped,
+                            &PlayerState::setMagicEquipped};
+
 }  // namespace
 
 engine::Ref<UpgradeMagicLayer> UpgradeMagicLayer::create() { return engine::create<UpgradeMagicLayer>(); }
 
 bool UpgradeMagicLayer::init() {
-    return initPlaceholder(UPGRADE_PAGE_MAGIC, ICONS, MAGIC_TYPE_COUNT,
-                           [](int type) { return ResourceList::getInstance()->iconMagic(MagicType(type)); });
+    // The small copies of the slots line the bottom of the icon box.
+    return initWithSlots(UPGRADE_PAGE_MAGIC, SPELLS, ICON_ORDER, MAGIC_TYPE_ICE1, "Max Level", SLOTS, nullptr, {32, 14},
+                         30, 0.5f);
+}
+
+void UpgradeMagicLayer::tutorialEquipAssignTap() {
+    hideEquipFrame();
+    play(ResourceList::getInstance()->buttonEquip());
+}
+
+int UpgradeMagicLayer::getUpgradeLevel(int item) {
+    engine::Ref<Magic> owned = PlayerState::getInstance()->getMagic(MagicType(item));
+    return owned ? owned->getLevel() : 0;
+}
+
+engine::Ref<Buyable> UpgradeMagicLayer::makeItem(int item, int level) {
+    return Magic::createMagic(MagicType(item), level);
+}
+
+int UpgradeMagicLayer::maxLevelOf(int item) { return Magic::maxLevelOf(MagicType(item)); }
+
+engine::SpriteFrame* UpgradeMagicLayer::iconFrame(int item) {
+    return ResourceList::getInstance()->iconMagic(MagicType(item));
 }

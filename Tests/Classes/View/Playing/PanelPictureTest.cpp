@@ -13,8 +13,7 @@
 #include "Engine/graphics/Renderer.h"
 #include "Entities/World/GameWorld.h"
 #include "Tests/Classes/View/Playing/PanelStage.h"
-#include "Tests/Support/ImageFiles.h"
-#include "Tests/Support/SoftwareRenderPort.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "View/Playing/GameOverLayer.h"
 #include "View/Playing/PauseLayer.h"
 #include "View/Playing/ResultLayer.h"
@@ -149,20 +148,6 @@ const PanelShot SHOTS[] = {
      }},
 };
 
-/// Draws the running scene on a software screen and keeps it as `name`.png in the pictures folder.
-void keep(PanelStage& stage, int width, const std::string& name) {
-    const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return;
-    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
-    stage.host.director().setRenderPort(&screen);
-    stage.host.step();
-    stage.host.director().setRenderPort(&stage.host.renderPort());
-    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
-    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
-    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
-}
-
 TEST(PanelPictureTest, EveryPanelReadsWellWithBothCornerItemsOnEveryScreen) {
     for (int width : SCREEN_WIDTHS) {
         for (const PanelShot& shot : SHOTS) {
@@ -177,7 +162,7 @@ TEST(PanelPictureTest, EveryPanelReadsWellWithBothCornerItemsOnEveryScreen) {
             Ref<DayPanelLayer> layer = shot.arrive(stage);
             expectReadable(layer->getPanel());
             expectCornersClear(layer);
-            keep(stage, width, name);
+            engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name);
         }
     }
 }

@@ -92,9 +92,10 @@ public:
     std::string storePath() const { return folder.path() + "/progress.json"; }
 
     /// Owns an upgrade at a level without changing the balances.
-    static void own(UpgradesType type, int level) {
+    static void own(UpgradesType type, int level) { own(Upgrades::createUpgrade(type, level)); }
+    /// Owns an item without changing the balances.
+    static void own(engine::Ref<Buyable> item) {
         PlayerState* player = PlayerState::getInstance();
-        engine::Ref<Upgrades> item = Upgrades::createUpgrade(type, level);
         const int coin = player->getCoin(), gem = player->getGem();
         player->addCoin(1 << 24);
         player->addGem(1 << 24);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Entities/Items/Magic.h"
+#include "Entities/Items/Orb.h"
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/CutsceneLayer.h"
@@ -11,6 +13,8 @@
 #include "View/UpgradeScene/UpgradeAsepLayer.h"
 #include "View/UpgradeScene/UpgradeContainerLayer.h"
 #include "View/UpgradeScene/UpgradeEuisLayer.h"
+#include "View/UpgradeScene/UpgradeMagicLayer.h"
+#include "View/UpgradeScene/UpgradeOrbLayer.h"
 
 namespace {
 
@@ -151,6 +155,80 @@ TEST_F(UpgradeSceneTest, BuyingOnBothUpgradePagesIsSavedAndFoundAgainAfterAResta
     UpgradeScene* again = stage.enterShop();
     EXPECT_EQ(again->getPages()[UPGRADE_PAGE_ASEP]->getLevelLabel(UPGRADES_TYPE_ASEP_ATK)->getString(), "2");
     EXPECT_TRUE(again->getPages()[UPGRADE_PAGE_EUIS]->getLevelLabel(3)->isVisible());
+}
+
+TEST_F(UpgradeSceneTest, APickerEndingItsFadeOnAPageOutOfSightOrDuringTheTutorialLeavesItsMenuOff) {
+    auto* spells = dynamic_cast<UpgradeMagicLayer*>(page(UPGRADE_PAGE_MAGIC));
+    ASSERT_NE(spells, nullptr);
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_MAGIC));
+    settle();
+    stage.tap(spells->getIcon(MAGIC_TYPE_ICE1));
+    stage.tap(spells->getEquipButton());
+    ASSERT_TRUE(spells->isEquipFrameShown());
+
+    // Another page becomes current while the picker shows; its fade ends with the other page in front.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_GUN));
+    settle();
+    EXPECT_FALSE(spells->isEquipFrameShown());
+    expectOnlyCurrentMenu();
+
+    // The scene withdraws every grant, as while the tutorial runs, and then the fade ends.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_MAGIC));
+    settle();
+    stage.tap(spells->getEquipButton());
+    ASSERT_TRUE(spells->isEquipFrameShown());
+    PlayerState::getInstance()->setUpgradeTutorialPlayed(false);
+    shop->enableMenu(UPGRADE_PAGE_MAGIC);
+    spells->hideEquipFrame();
+    settle();
+    EXPECT_FALSE(spells->isEquipFrameShown());
+    for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) EXPECT_FALSE(page(id)->isMenuEnabled()) << "page " << id;
+}
+
+TEST_F(UpgradeSceneTest, BuyingAndEquippingASpellAGunAndAnOrbIsFoundAgainAfterARestart) {
+    PlayerState* player = PlayerState::getInstance();
+    ShopStage::setBalances(1'000'000, 100'000);
+    // Fire Ball into the second spell slot.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_MAGIC));
+    settle();
+    auto* spells = dynamic_cast<UpgradeMagicLayer*>(page(UPGRADE_PAGE_MAGIC));
+    stage.tap(spells->getIcon(MAGIC_TYPE_FIRE1));
+    stage.tap(spells->getBuyButton());
+    stage.tap(spells->getEquipButton());
+    stage.tap(spells->getPicker().getSlot(1));
+    settle();
+    // The second Magnum, with one orb slot.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_GUN));
+    settle();
+    stage.tap(page(UPGRADE_PAGE_GUN)->getIcon(GUN_TYPE_3));
+    stage.tap(page(UPGRADE_PAGE_GUN)->getBuyButton());
+    // The fire orb into that slot.
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_ORB));
+    settle();
+    auto* orbs = dynamic_cast<UpgradeOrbLayer*>(page(UPGRADE_PAGE_ORB));
+    stage.tap(orbs->getIcon(ORB_TYPE_BURN));
+    stage.tap(orbs->getBuyButton());
+    stage.tap(orbs->getEquipButton());
+    stage.tap(orbs->getPicker().getSlot(0));
+    settle();
+    EXPECT_EQ(player->getOrbEquipped(0), ORB_TYPE_BURN);
+
+    stage.restart();
+    player = PlayerState::getInstance();
+    EXPECT_EQ(player->getMagicEquipped(1), MAGIC_TYPE_FIRE1);
+    EXPECT_EQ(player->getMagic(MAGIC_TYPE_FIRE1)->getLevel(), 1);
+    EXPECT_EQ(player->getGunEquipped(), GUN_TYPE_3);
+    EXPECT_EQ(player->getOrbEquipped(0), ORB_TYPE_BURN);
+    ASSERT_TRUE(player->getOrb(ORB_TYPE_BURN));
+
+    // The next visit shows them.
+    UpgradeScene* again = stage.enterShop();
+    ResourceList* list = ResourceList::getInstance();
+    auto* spellsAgain = dynamic_cast<UpgradeMagicLayer*>(again->getPages()[UPGRADE_PAGE_MAGIC].get());
+    auto* orbsAgain = dynamic_cast<UpgradeOrbLayer*>(again->getPages()[UPGRADE_PAGE_ORB].get());
+    EXPECT_EQ(spellsAgain->getSlotIcon(1)->getSpriteFrame(), list->iconMagic(MAGIC_TYPE_FIRE1));
+    EXPECT_EQ(orbsAgain->getSlotIcon(0)->getSpriteFrame(), list->iconOrb(ORB_TYPE_BURN));
+    EXPECT_EQ(orbsAgain->getSlotIcon(1)->getSpriteFrame(), list->iconLocked());
 }
 
 TEST_F(UpgradeSceneTest, StartingTheNextDayReportsTheDayFadesTheMusicAndLoadsAPlayedDay) {
