@@ -22,7 +22,7 @@ using engine::Rect;
 
 constexpr int SCREEN_HEIGHT = 640;                  // pixels
 constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
-constexpr int DAY = 120;                            // the fourth map's spells and orbs still locked
+constexpr int DAY = 160;                            // the fifth map's guns still locked
 
 /// The rectangle a node covers in its parent's space.
 Rect inParent(const engine::Node* node) { return node->getBoundingBox(); }
@@ -81,7 +81,7 @@ TEST(ShopPagesPictureTest, EveryItemsTextFitsItsBoxAndThePickersShowOnEveryScree
         int pictured;  ///< the item selected for the picture
     };
     const Shot shots[] = {{UPGRADE_PAGE_MAGIC, "spells", MAGIC_TYPE_ICE1},
-                          {UPGRADE_PAGE_GUN, "guns", GUN_TYPE_7},
+                          {UPGRADE_PAGE_GUN, "guns", GUN_TYPE_8},
                           {UPGRADE_PAGE_ORB, "orbs", ORB_TYPE_FREEZE}};
     for (int width : SCREEN_WIDTHS) {
         ShopStage stage(DAY, {float(width), float(SCREEN_HEIGHT)});

@@ -185,6 +185,21 @@ TEST_F(UpgradeSceneTest, APickerEndingItsFadeOnAPageOutOfSightOrDuringTheTutoria
     for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) EXPECT_FALSE(page(id)->isMenuEnabled()) << "page " << id;
 }
 
+TEST_F(UpgradeSceneTest, TheBackKeyClosesAnOpenPickerAndOnlyThenLeaves) {
+    auto* orbs = dynamic_cast<UpgradeOrbLayer*>(page(UPGRADE_PAGE_ORB));
+    ShopStage::own(Orb::createOrb(ORB_TYPE_BURN, 1));
+    stage.tap(hud()->getShortcut(UPGRADE_PAGE_ORB));
+    settle();
+    stage.tap(orbs->getIcon(ORB_TYPE_BURN));
+    stage.tap(orbs->getEquipButton());
+    ASSERT_TRUE(orbs->isEquipFrameShown());
+    stage.host.pressBack();
+    settle();
+    EXPECT_FALSE(orbs->isEquipFrameShown());
+    EXPECT_EQ(stage.host.director().getRunningScene(), shop);
+    expectOnlyCurrentMenu();
+}
+
 TEST_F(UpgradeSceneTest, BuyingAndEquippingASpellAGunAndAnOrbIsFoundAgainAfterARestart) {
     PlayerState* player = PlayerState::getInstance();
     ShopStage::setBalances(1'000'000, 100'000);
