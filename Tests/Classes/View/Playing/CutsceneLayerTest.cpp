@@ -39,6 +39,11 @@ TEST_F(CutsceneLayerTest, ASpeechBoxHangsRightOfItsOriginOrMirroredLeftOfIt) {
         EXPECT_EQ(box->getChildren()[1].get()->getContentSize(),
                   ResourceList::getInstance()->avatarJacky()->getOriginalSize());
         EXPECT_EQ(speakerOf(box), "???");
+        // The name stands on its near bottom corner, above the text.
+        auto* name = static_cast<engine::Label*>(box->getChildren()[2].get());
+        EXPECT_EQ(name->getString(), "???");
+        EXPECT_FLOAT_EQ(mirrored ? name->getBoundingBox().maxX() : name->getBoundingBox().minX(), side * 0.35f * bw);
+        EXPECT_FLOAT_EQ(name->getBoundingBox().minY(), 0.5f * bh);
         auto* text = static_cast<engine::Label*>(box->getChildByTag(11));
         EXPECT_EQ(text->getString(), "You can't beat me");
         EXPECT_EQ(text->getDimensions(), engine::Size(int(0.5f * bw), int(0.4f * bh)));
