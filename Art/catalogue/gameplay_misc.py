@@ -6,7 +6,7 @@ FOLDER = "images/gameplay"
 METERS = ["red", "yellow", "green"]
 FRAMES = [
     *frame("shadow_effect.png", (32, 14)),
-    *frame("blood_notif_side.png", (60, 320)),
+    *frame("blood_notif_side.png", (720, 60)),
     *frame("blood_notif_corner.png", (120, 120)),
     *frame("critical_notif.png", (64, 20)),
     *frame("miss_notif.png", (44, 20)),

@@ -3,4 +3,4 @@ from bakery.catalogue import series
 
 SHEET = "loading_assets"
 FOLDER = "images/global"
-FRAMES = series("loading_image_%d.png", range(5), size=(240, 150))
+FRAMES = series("loading_image_%d.png", range(5), size=(224, 140))

@@ -19,7 +19,7 @@ BITMAP_FONTS = [
     ("font_18-hd", DISPLAY, 18, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
     ("font_day-hd", DISPLAY, 32, dict(LIGHT, outline=4, shadow=(0, 4), shadow_alpha=0.6)),
     ("font_digit-hd", DISPLAY, 14, dict(LIGHT, outline=2, shadow=(0, 2), shadow_alpha=0.6)),
-    ("font_notif-hd", DISPLAY, 18, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6)),
+    ("font_notif-hd", DISPLAY, 18, dict(LIGHT, outline=2.5, shadow=(0, 2), shadow_alpha=0.6, leading=-2)),
     ("font_story-hd", STORYBOOK, 18, dict(LIGHT, outline=2.5, shadow=(0, 3), shadow_alpha=0.5)),
 ]
 

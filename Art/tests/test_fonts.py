@@ -56,6 +56,11 @@ class BitmapFontTest(unittest.TestCase):
             self.assertEqual(len(SENTENCE), 40)
             self.assertLessEqual(width_pt(chars, kernings, SENTENCE), 420, stem)
 
+    def test_notification_lines_fit_their_stack(self):
+        # Notifications stand 20 points apart, so a taller line would overlap the one above it.
+        _, _, info = read_fnt("font_notif-hd.fnt")
+        self.assertLessEqual(int(info["common"]["lineHeight"]), 40)
+
 
 class LabelFaceTest(unittest.TestCase):
     def test_the_label_face_sits_on_its_grid(self):

@@ -270,13 +270,15 @@ def signals(job):
 
     p = job.pixels
     out = {}
-    d = Drawing(60, 320)
-    d.rect(0, 0, 60, 320, d.linear([(0, palette.BLOOD, 0.85), (0.5, palette.BLOOD, 0.35), (1, palette.BLOOD, 0)],
-                                   x1=0, y1=0, x2=1, y2=0), ink=0)
+    # The side flash is a band along the screen's edge, turned by the overlay for each edge: it glows along its
+    # bottom and fades upwards. The corner flash is pinned by its lower left corner.
+    d = Drawing(720, 60)
+    d.rect(0, 0, 720, 60, d.linear([(0, palette.BLOOD, 0.85), (0.5, palette.BLOOD, 0.35), (1, palette.BLOOD, 0)],
+                                   x1=0, y1=1, x2=0, y2=0), ink=0)
     out["blood_notif_side.png"] = d.render(p("blood_notif_side.png"))
     d = Drawing(120, 120)
     d.rect(0, 0, 120, 120, d.radial([(0, palette.BLOOD, 0.9), (0.5, palette.BLOOD, 0.4), (1, palette.BLOOD, 0)],
-                                    cx=0, cy=0, r=1), ink=0)
+                                    cx=0, cy=1, r=1), ink=0)
     out["blood_notif_corner.png"] = d.render(p("blood_notif_corner.png"))
     out["critical_notif.png"] = word_picture(job, p("critical_notif.png"), "Critical!", palette.LIGHTNING,
                                              palette.FIRE, 30)

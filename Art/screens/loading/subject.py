@@ -35,7 +35,9 @@ def pictures(job):
     out = {}
     for i, (top, low, ground, far, (direction, hx, hy), monsters) in enumerate(SCENES):
         name = f"loading_image_{i}.png"
-        size = job.pixels(name)
+        # Drawn on a 240x150 card, then reduced to the catalogue's size, so that the card stays clear of the
+        # "now loading..." line below it on every screen.
+        size = (480, 300)
         d = Drawing(240, 150)
         d.rect(0, 0, 240, 150, d.linear([(0, top, 1), (1, low, 1)]), ink=0)
         d.path(f"M0,{80 + i * 3} L40,{55 + i * 2} L90,{75} L140,{50 + i * 4} L190,{70} L240,{58} L240,150 L0,150Z",
@@ -57,5 +59,5 @@ def pictures(job):
         border = Drawing(240, 150)
         border.rect(1.5, 1.5, 237, 147, "none", ink=3, rx=9)
         card.alpha_composite(border.render(size))
-        out[name] = card
+        out[name] = card.resize(job.pixels(name), Image.LANCZOS)
     return out
