@@ -448,6 +448,11 @@ protected:
     void SetUp() override {
         BattleDay::SetUp();
         startOn(25);
+        if (fortressFallsFirst()) {
+            fortress()->setHp(0);
+            frame();
+            ASSERT_TRUE(controller->getGameOver());
+        }
         controller->finalWaveReady();
         ASSERT_NE(controller->getBossController(), nullptr);
         controller->spawnBoss(at(FIELD + b2Vec2(0, 6)), 1);
@@ -458,6 +463,8 @@ protected:
         standing(spawn(MONSTER_TYPE_JELLYPO, at(FIELD + b2Vec2(5, 3))));
         standing(spawn(MONSTER_TYPE_JELLYPO, at(FIELD + b2Vec2(-5, 3))));
     }
+    /// Whether the day is lost before the boss comes.
+    virtual bool fortressFallsFirst() const { return false; }
     int ordinaryMonsters(bool aliveOnly) const {
         int n = 0;
         for (const Ref<Monster>& m : world->getMonsters()) {
@@ -484,15 +491,15 @@ TEST_F(BossFallTest, TheFieldDiesUnpaidAndTheMinionsStillToComeNeverCome) {
     EXPECT_EQ(world->getCoinCollected(), 0);
 }
 
-TEST_F(BossFallTest, ABossFallingAfterTheFortressChangesNothing) {
-    if (controller->getOutcome() != GameWorldController::DayOutcome::NONE) {
-        GTEST_SKIP() << "the boss fight here is won as soon as it starts";
-    }
-    fortress()->setHp(0);
-    frame();
-    ASSERT_TRUE(controller->getGameOver());
+class BossFallAfterLossTest : public BossFallTest {
+protected:
+    bool fortressFallsFirst() const override { return true; }
+};
+
+TEST_F(BossFallAfterLossTest, ChangesNothing) {
     boss->applyDamage(boss->getMaxHP());
     run(1.5f);
+    EXPECT_EQ(controller->getOutcome(), GameWorldController::DayOutcome::LOST);
     EXPECT_EQ(ordinaryMonsters(true), 2);
 }
 
