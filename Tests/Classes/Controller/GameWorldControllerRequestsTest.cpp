@@ -63,6 +63,28 @@ TEST_F(GameWorldControllerRequestsTest, TheTutorialsClearanceKillsEveryMonsterUn
     EXPECT_EQ(PlayerState::getInstance()->getCoin(), coins);
 }
 
+/// Whether the hero has fallen when the first wave ends.
+class AfterFirstWaveTest : public DayFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AfterFirstWaveTest, TheHeroSpeaksHalfASecondOnUnlessHeHasFallen) {
+    const bool fallen = GetParam();
+    startDay();
+    if (fallen) {
+        hero()->setHp(0);
+        host.step(FRAME);
+    }
+    controller->firstWaveFinished();
+    play(0.45f);
+    EXPECT_FALSE(controller->getSpawnController()->getActive());
+    // A fallen hero has nothing to say, and the next part comes at once; else his remark comes first.
+    play(0.1f);
+    EXPECT_EQ(controller->getSpawnController()->getActive(), fallen);
+    play(3);
+    EXPECT_TRUE(controller->getSpawnController()->getActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroStandsOrFell, AfterFirstWaveTest, ::testing::Bool());
+
 TEST_F(GameWorldControllerRequestsTest, TheFinalWaveIsAnnouncedOnAnOrdinaryDay) {
     startDay(24);
     controller->finalWaveReady();
