@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "Entities/Items/MagicKinds.h"
 #include "Entities/Monster/MonsterSprite.h"
@@ -124,6 +125,9 @@ TEST_P(NewWorldDialogueTest, RunsOnlyOnAMapsFirstDay) {
     PlayerState::getInstance()->setNewWorldChitchatPlayed(WORLDMAP_TYPE_DESERT, false);
     startDay(GetParam().day);
     EXPECT_EQ(PlayerState::getInstance()->getNewWorldChitchatPlayed(WORLDMAP_TYPE_DESERT), GetParam().marked);
+    // The dialogue comes before the day's banner.
+    play(FRAME);
+    EXPECT_EQ(shown("DAY " + std::to_string(GetParam().day)), GetParam().marked ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desert, NewWorldDialogueTest,
