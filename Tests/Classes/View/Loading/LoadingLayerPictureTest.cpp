@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/scene/Director.h"
+#include "Engine/text/Label.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ImageFiles.h"
@@ -51,6 +52,12 @@ TEST(LoadingLayerPictureTest, EveryPictureAndTheTextStandWholeOnTheScreens) {
         const engine::Rect whole({}, win);
         const auto& children = layer->getChildren();
         ASSERT_EQ(children.size(), 3u) << "the ground, the text and the picture";
+        auto* label = dynamic_cast<engine::Label*>(children[1].get());
+        ASSERT_NE(label, nullptr) << "the text is drawn under the picture";
+        EXPECT_EQ(label->getString(), "now loading...");
+        EXPECT_EQ(label->getColor(), engine::Color3B(200, 200, 200));
+        EXPECT_EQ(label->getPosition(), engine::Vec2(win.width / 2, win.height / 4));
+        EXPECT_EQ(children[2]->getPosition(), engine::Vec2(win.width / 2, win.height / 2));
         for (size_t i = 1; i < children.size(); ++i) {
             const engine::Rect r = onScreen(children[i].get());
             EXPECT_GT(r.size.width, 10) << i;

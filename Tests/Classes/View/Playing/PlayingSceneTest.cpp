@@ -11,6 +11,7 @@
 #include "Engine/storage/KeyValueStore.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
+#include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
@@ -115,6 +116,7 @@ TEST_F(PlayingSceneTest, EveryWayOutGoesWhereItShouldInNormalTime) {
         Destination destination;
         std::vector<int> interstitials;
         int dayAfter;
+        bool loopsStop = true;
     };
     const std::vector<Case> cases{
         {"pause, home, tutorial day", 0, [](PlayingScene& s) { s.quitFromPause(); }, MENU, {}, 0},
@@ -127,14 +129,17 @@ TEST_F(PlayingSceneTest, EveryWayOutGoesWhereItShouldInNormalTime) {
         {"result on the last day", 365, [](PlayingScene& s) { s.quitFromGameResult(); }, SHOP, {2}, 365},
         {"pause, retry", 30, [](PlayingScene& s) { s.retryFromPause(); }, NEW_DAY, {3}, 30},
         {"game over, retry", 0, [](PlayingScene& s) { s.retryFromGameOver(); }, NEW_DAY, {3}, 0},
-        {"the final story ended", 365, [](PlayingScene& s) { s.gameCompleted(); }, MENU, {}, 365},
+        {"the final story ended", 365, [](PlayingScene& s) { s.gameCompleted(); }, MENU, {}, 365, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayingScene* scene = enterDay(c.day);
         scheduler().setTimeScale(0.1f);  // as in the middle of a spell
+        const unsigned hum = AudioPlayer::getInstance()->playLoopingSFX(ResourceList::getInstance()->buttonClick());
         c.leave(*scene);
         EXPECT_EQ(scheduler().getTimeScale(), 1.0f);
+        EXPECT_EQ(host.audioPort().effect(hum)->stopped, c.loopsStop)
+            << "a looping effect never follows into the next screen";
         host.step(kFrame);
 
         engine::Scene* running = host.director().getRunningScene();
