@@ -35,12 +35,15 @@ TEST_F(GameOverLayerTest, TheBalancesAfterTheLostDayAreShownAndSavedBeforeThePan
 
 // The buttons work as soon as the panel is on screen; the back key only from the game-over state at 3.0 s.
 TEST_F(GameOverLayerTest, ThePanelArrivesAtThreeSecondsWithTheBackKeyAndItsButtonsWorkBefore) {
+    int clicksWhenTold = -1;
+    stage.playingScene.onMenuCall = [&] { clicksWhenTold = stage.played(ResourceList::getInstance()->buttonClick()); };
     layer->showWithData(world);
     stage.host.run(2.6f);
     EXPECT_TRUE(layer->getDim()->isVisible());
     EXPECT_FALSE(stage.playingScene.keyboardEnabled);
     stage.tap(layer->getButtonMenu()->getChildren()[1]);
     EXPECT_EQ(stage.playingScene.calls, std::vector<std::string>{"quitFromGameOver"});
+    EXPECT_EQ(clicksWhenTold, 0) << "the scene is told before the click";
     stage.host.run(0.35f);
     EXPECT_EQ(stage.playingScene.state, PLAYING_STATE_PLAYING);
 
@@ -50,6 +53,7 @@ TEST_F(GameOverLayerTest, ThePanelArrivesAtThreeSecondsWithTheBackKeyAndItsButto
     expectAt(layer->getPanel(), stage.centre());
     stage.tap(layer->getButtonMenu()->getChildren()[0]);
     EXPECT_EQ(stage.playingScene.calls.back(), "retryFromGameOver");
+    EXPECT_EQ(clicksWhenTold, 1);
     EXPECT_EQ(stage.played(ResourceList::getInstance()->buttonClick()), 2);
 }
 

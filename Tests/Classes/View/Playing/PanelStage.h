@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,18 @@ public:
     bool keyboardEnabled = false;
     /// Run by resumeFromPause after recording it.
     std::function<void()> onResume;
+    /// Run by every menu call after recording it, so that a test can look at what had happened by then.
+    std::function<void()> onMenuCall;
 
     void resumeFromPause() override {
-        calls.push_back("resumeFromPause");
+        record("resumeFromPause");
         if (onResume) onResume();
     }
-    void retryFromPause() override { calls.push_back("retryFromPause"); }
-    void quitFromPause() override { calls.push_back("quitFromPause"); }
-    void retryFromGameOver() override { calls.push_back("retryFromGameOver"); }
-    void quitFromGameOver() override { calls.push_back("quitFromGameOver"); }
-    void quitFromGameResult() override { calls.push_back("quitFromGameResult"); }
+    void retryFromPause() override { record("retryFromPause"); }
+    void quitFromPause() override { record("quitFromPause"); }
+    void retryFromGameOver() override { record("retryFromGameOver"); }
+    void quitFromGameOver() override { record("quitFromGameOver"); }
+    void quitFromGameResult() override { record("quitFromGameResult"); }
 
     void setKeyboardEnabledPause(bool enabled) override { keyboardEnabled = enabled; }
     void setPlayingStateToPause() override { state = PLAYING_STATE_PAUSE; }
@@ -52,6 +55,12 @@ public:
     void setPlayingStateToGameOver() override { state = PLAYING_STATE_GAME_OVER; }
     void setKeyboardEnabledResult(bool enabled) override { keyboardEnabled = enabled; }
     void setPlayingStateToResult() override { state = PLAYING_STATE_RESULT; }
+
+private:
+    void record(const char* call) {
+        calls.push_back(call);
+        if (onMenuCall) onMenuCall();
+    }
 };
 
 /// A node's position, to a hundredth of a point.

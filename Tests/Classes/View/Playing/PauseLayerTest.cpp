@@ -64,11 +64,14 @@ TEST_F(PauseLayerTest, EachButtonTellsTheSceneThenClicks) {
     layer->show();
     stage.host.run(0.6f);
     const std::vector<std::string> expected = {"resumeFromPause", "retryFromPause", "quitFromPause"};
+    size_t effectsWhenTold = 0;
+    stage.playingScene.onMenuCall = [&] { effectsWhenTold = stage.effects().size(); };
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i]);
         stage.host.audioPort().clear();
         stage.tap(layer->getButtonMenu()->getChildren()[i]);
         EXPECT_EQ(stage.playingScene.calls.back(), expected[i]);
+        EXPECT_EQ(effectsWhenTold, 0u) << "the scene is told before the click";
         EXPECT_EQ(stage.effects().size(), 1u);
         EXPECT_EQ(stage.played(ResourceList::getInstance()->buttonClick()), 1);
     }

@@ -126,10 +126,13 @@ TEST(ResultLayerTest, LeavingBeforeTheTallyHasEndedKeepsTheWholeReward) {
     ResultStage result(1, 40, 13);
     PanelStage& stage = result.stage;
     const int coin = PlayerState::getInstance()->getCoin();
+    int clicksWhenTold = -1;
+    stage.playingScene.onMenuCall = [&] { clicksWhenTold = stage.played(ResourceList::getInstance()->buttonClick()); };
     result.layer->showWithData(result.world);
     stage.host.run(4.2f);
     stage.tap(result.layer->getButtonMenu()->getChildren()[0]);
     EXPECT_EQ(stage.playingScene.calls, std::vector<std::string>{"quitFromGameResult"});
+    EXPECT_EQ(clicksWhenTold, 0) << "the scene is told before the click";
     EXPECT_EQ(stage.played(ResourceList::getInstance()->buttonClick()), 1);
     EXPECT_EQ(engine::KeyValueStore::getInstance()->getIntegerForKey("_coin"), coin + 186);
 }
