@@ -12,17 +12,19 @@
 namespace engine::testing {
 
 /// With AURELVANE_PICTURES set to a folder, draws the running scene for one frame on a software screen of
-/// `width` × `height` pixels and keeps it there as `name`.png; without, does nothing.
-inline void keepScreenPicture(HeadlessHost& host, int width, int height, const std::string& name) {
+/// `width` × `height` pixels and keeps it there as `name`.png; without, does nothing. False when the screen could
+/// not be read back.
+inline bool keepScreenPicture(HeadlessHost& host, int width, int height, const std::string& name) {
     const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return;
+    if (!folder) return true;
     SoftwareRenderPort screen(width, height);
     host.director().setRenderPort(&screen);
     host.step();
     host.director().setRenderPort(&host.renderPort());
     std::vector<uint8_t> rgba(size_t(width) * height * 4);
-    if (!screen.readPixels(0, 0, width, height, rgba.data())) return;
+    if (!screen.readPixels(0, 0, width, height, rgba.data())) return false;
     writeFile(std::string(folder) + "/" + name + ".png", encodePng(width, height, 4, rgba));
+    return true;
 }
 
 }  // namespace engine::testing

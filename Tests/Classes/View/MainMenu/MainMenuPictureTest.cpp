@@ -13,6 +13,7 @@
 #include "Engine/graphics/Renderer.h"
 #include "Tests/Classes/View/MainMenu/MenuStage.h"
 #include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 namespace {
@@ -83,16 +84,7 @@ void expectReadable(const engine::Node* root, const Rect& screen) {
 
 /// Draws the running scene on a software screen and keeps it as `name`.png in the pictures folder.
 void keep(MenuStage& stage, int width, const std::string& name) {
-    const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return;
-    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
-    stage.host.director().setRenderPort(&screen);
-    stage.host.step();
-    stage.host.director().setRenderPort(&stage.host.renderPort());
-    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
-    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
-    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
+    ASSERT_TRUE(engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name));
 }
 
 /// A screen brought about by the player; returns the node whose texts and buttons are to be read.

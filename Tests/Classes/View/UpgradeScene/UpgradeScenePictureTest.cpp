@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 #include "View/UpgradeScene/UpgradeContainerLayer.h"
 
@@ -96,16 +97,7 @@ void expectEveryItemReadable(BaseUpgradeLayer* page, UpgradesType firstType) {
 
 /// Draws the running scene on a software screen and keeps it as `name`.png in the pictures folder.
 void keep(ShopStage& stage, int width, const std::string& name) {
-    const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return;
-    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
-    stage.host.director().setRenderPort(&screen);
-    stage.host.step();
-    stage.host.director().setRenderPort(&stage.host.renderPort());
-    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
-    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
-    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
+    ASSERT_TRUE(engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name));
 }
 
 TEST(UpgradeScenePictureTest, TheUpgradePagesAndTheHudReadWellOnEveryScreen) {
