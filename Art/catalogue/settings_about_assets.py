@@ -24,5 +24,6 @@ FRAMES = [
     *frame("settings_about_website_button.png", (40, 40)),
     *frame("settings_about_pellox_logo.png", (120, 60)),
     *series("settings_about_games_icon_%d.png", range(3), size=(60, 60)),
-    *frame("settings_about_information.png", (300, 150)),
+    # Centred 8 points below the panel's middle, it reaches from the link buttons' row to under the title.
+    *frame("settings_about_information.png", (300, 200)),
 ]

@@ -15,6 +15,7 @@ SOURCES = [".", "../../interface/kit", "../../fonts/pen.py",
            "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
 CREDITS = ["A game by Pellox and Quonda", "Built with Box2D, jansson, SDL2, SDL2_mixer,",
            "FreeType, zlib, pugixml and fmt"]
+LINKS_LINE = "Follow us:"
 SOCIAL = {"settings_about_facebook_button.png": palette.HERO_BLUE,
           "settings_about_twitter_button.png": palette.WATER,
           "settings_about_website_button.png": palette.JELLY_GREEN}
@@ -195,15 +196,19 @@ def panels(job):
     out["settings_about_pellox_logo.png"] = logo(job, p("settings_about_pellox_logo.png"), "Pellox", fox)
     out["story_logo_pellox.png"] = logo(job, p("story_logo_pellox.png"), "Pellox", fox)
     out["story_logo_quonda.png"] = logo(job, p("story_logo_quonda.png"), "Quonda", wave)
-    # The credits: light lettering straight on the panel's dark board.
+    # The credits: light lettering straight on the panel's dark board. The picture reaches down round the panel's
+    # row of link buttons (at 35 points, from 140 points in), and names that row at its left.
     size = p("settings_about_information.png")
     picture = Image.new("RGBA", size, (0, 0, 0, 0))
     lines = [word(job, CREDITS[0], 34, top=palette.GOLD, bottom=palette.GOLD, outline=2.5, shadow=(0, 2))] + \
         [word(job, line, 26, outline=2, shadow=(0, 2)) for line in CREDITS[1:]]
-    letters.place(picture, logo(job, (230, 96), "Pellox", fox), (size[0] / 2 - 130, 52))
-    letters.place(picture, logo(job, (230, 96), "Quonda", wave), (size[0] / 2 + 130, 52))
+    top = 50  # pixels of room above the logos
+    letters.place(picture, logo(job, (230, 96), "Pellox", fox), (size[0] / 2 - 130, top + 52))
+    letters.place(picture, logo(job, (230, 96), "Quonda", wave), (size[0] / 2 + 130, top + 52))
     for i, line in enumerate(lines):
-        letters.place(picture, letters.fit(line, (size[0] - 10, 50)), (size[0] / 2, 135 + i * 50))
+        letters.place(picture, letters.fit(line, (size[0] - 10, 50)), (size[0] / 2, top + 135 + i * 50))
+    links = letters.fit(word(job, LINKS_LINE, 28, outline=2, shadow=(0, 2)), (200, 44))
+    letters.place(picture, links, (106, size[1] - 26))
     out["settings_about_information.png"] = picture
     for i, (colour, draw) in enumerate(((palette.DIRT, lambda d: s.heart(d)),
                                         (palette.WATER, lambda d: s.snowflake(d, palette.PAPER)),

@@ -4,7 +4,8 @@ buttons.
 Back to front: a dawn sky over far mountains (layer 1); a green hill whose shrine holds the orb at (175, 145)
 of the layer, fading out at its sides (layer 2); a grass bank with bushes in both corners and the hero (layer 3).
 The logo sits at the top left, the play button at the lower right and the small buttons at the lower left, so
-the scene keeps those corners quiet.
+the scene keeps those corners quiet. The advertising banner stands over the lower left, 60 to 100 points up:
+layer 2 is shorter than the others, which lifts the shrine clear above it on the narrow screens.
 """
 
 from bakery import Subject
@@ -20,7 +21,8 @@ MAGE_FEET = (392, 318)
 FONT = ["../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
 SKY_TOP, SKY_MID, SKY_LOW = palette.DAWN_SKY, palette.DAWN_PINK, palette.DAWN_GOLD
 FAR, NEAR_HILL = palette.DAWN_MOUNTAIN, palette.DAWN_HILL
-ORB = (175, 384 - 145)  # the orb's centre on layer 2, points from its top left
+HILL_SIZE = (568, 328)  # layer 2, points
+ORB = (175, HILL_SIZE[1] - 145)  # the orb's centre on layer 2, points from its top left
 
 
 def sky(size):
@@ -32,9 +34,15 @@ def sky(size):
     # The rising sun behind the shrine's hill, with a soft halo.
     d.circle(300, 250, 150, d.radial([(0, palette.PAPER, 0.9), (0.3, SKY_LOW, 0.6), (1, SKY_LOW, 0)]), ink=0)
     d.circle(300, 250, 44, palette.BONE, ink=0)
-    for x, y, s in ((110, 80, 1.0), (560, 60, 1.3), (700, 130, 0.8), (420, 110, 0.7)):
-        d.path(f"M{x - 50 * s},{y} C{x - 50 * s},{y - 18 * s} {x - 20 * s},{y - 26 * s} {x},{y - 14 * s} "
-               f"C{x + 16 * s},{y - 34 * s} {x + 56 * s},{y - 24 * s} {x + 54 * s},{y} Z",
+    # Puffy clouds, round below as above, all within the rows the screen shows (32 to 352, and a few points
+    # more when the landscape is dragged).
+    for x, y, s in ((110, 86, 1.0), (560, 92, 1.2), (700, 136, 0.8), (420, 116, 0.7)):
+        d.path(f"M{x - 50 * s},{y} C{x - 64 * s},{y - 2 * s} {x - 60 * s},{y - 22 * s} {x - 40 * s},{y - 20 * s} "
+               f"C{x - 38 * s},{y - 36 * s} {x - 12 * s},{y - 38 * s} {x - 4 * s},{y - 24 * s} "
+               f"C{x + 6 * s},{y - 42 * s} {x + 46 * s},{y - 38 * s} {x + 44 * s},{y - 16 * s} "
+               f"C{x + 62 * s},{y - 16 * s} {x + 66 * s},{y + 4 * s} {x + 48 * s},{y + 6 * s} "
+               f"C{x + 30 * s},{y + 12 * s} {x + 12 * s},{y + 6 * s} {x},{y + 8 * s} "
+               f"C{x - 14 * s},{y + 12 * s} {x - 40 * s},{y + 12 * s} {x - 50 * s},{y} Z",
                mix(palette.PAPER, SKY_MID, 0.35), ink=0, extra='opacity="0.85"')
     # Two ranges of far mountains, the nearer darker.
     d.path("M0,250 L60,205 L120,235 L200,175 L270,230 L340,200 L420,240 L500,170 L580,225 L650,190 L720,230 "
@@ -47,12 +55,13 @@ def sky(size):
 
 
 def hill(size):
-    """Layer 2: the shrine's hill. Clear beyond x 40..528, so the far layer shows at the sides."""
+    """Layer 2: the shrine's hill, rising to a knoll under the shrine. Clear beyond x 20..540, so the far layer
+    shows at the sides. Its foot runs below the picture's lower edge, behind the grass bank of layer 3."""
     from interface.kit import Drawing, mix, shade
 
-    d = Drawing(568, 384)
-    d.path("M30,384 C70,300 120,262 175,262 C250,262 300,300 360,318 C420,335 480,340 540,384Z", NEAR_HILL, ink=2)
-    d.path("M60,384 C100,330 140,300 200,300 C260,300 300,330 330,384Z", mix(NEAR_HILL, palette.GRASS, 0.5), ink=0)
+    d = Drawing(*HILL_SIZE)
+    d.path("M20,356 C50,270 110,206 175,206 C245,206 290,262 360,290 C420,307 480,312 540,356Z", NEAR_HILL, ink=2)
+    d.path("M60,356 C95,290 140,244 200,244 C260,244 300,290 330,356Z", mix(NEAR_HILL, palette.GRASS, 0.5), ink=0)
     # Stone steps and the shrine: two pillars and a lintel round the orb.
     ox, oy = ORB
     d.rect(ox - 46, oy + 22, 92, 12, palette.STONE, ink=2, rx=3)
@@ -64,7 +73,7 @@ def hill(size):
            palette.STONE, ink=2)
     d.path(f"M{ox - 12},{oy + 14} L{ox + 12},{oy + 14} L{ox + 8},{oy + 4} L{ox - 8},{oy + 4}Z", palette.GOLD, ink=1.6)
     # Small bushes on the slope.
-    for x, y, r in ((80, 330, 16), (330, 330, 14), (450, 350, 18)):
+    for x, y, r in ((80, 296, 16), (330, 300, 14), (450, 322, 18)):
         d.circle(x, y, r, palette.HEDGE, ink=2)
         d.circle(x + r * 0.7, y + 3, r * 0.7, palette.HEDGE_LIGHT, ink=2)
     return d.render(size)
@@ -73,7 +82,7 @@ def hill(size):
 def orb_frame(size):
     from interface.kit import Drawing
 
-    d = Drawing(568, 384)
+    d = Drawing(*HILL_SIZE)
     ox, oy = ORB
     d.circle(ox, oy - 12, 30, d.radial([(0, palette.BONE, 0.8), (0.5, palette.GOLD, 0.35), (1, palette.GOLD, 0)]),
              ink=0)

@@ -25,6 +25,8 @@ using engine::Vec2;
 constexpr int SCREEN_HEIGHT = 640;                  // pixels
 constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
 constexpr int DAY = 20;                             // late enough for the rate button
+constexpr Vec2 ORB_ON_HILL{175, 145};               // the orb on the middle landscape picture, points
+constexpr float SHRINE_BELOW_ORB = 34;              // points from the orb down to the foot of its shrine
 
 /// The rectangle a node covers on screen, in points.
 Rect onScreen(const engine::Node* node) {
@@ -164,7 +166,7 @@ TEST(MainMenuPictureTest, EveryScreenOfTheTitleMenuReadsWellOnEveryScreen) {
     }
 }
 
-TEST(MainMenuPictureTest, TheTitleKeepsClearOfTheButtonsAndTheBanner) {
+TEST(MainMenuPictureTest, TheTitleAndTheShrineKeepClearOfTheButtonsAndTheBanner) {
     for (int width : SCREEN_WIDTHS) {
         SCOPED_TRACE(width);
         MenuStage stage(DAY, {float(width), float(SCREEN_HEIGHT)});
@@ -177,6 +179,10 @@ TEST(MainMenuPictureTest, TheTitleKeepsClearOfTheButtonsAndTheBanner) {
         EXPECT_TRUE(within(title, screen));
         std::vector<Rect> pieces{onScreen(menu->getBannerItem())};
         for (const auto& item : menu->getMenu()->getChildren()) pieces.push_back(onScreen(item));
+        // The orb's shrine stands on its steps, whose foot lies 34 points below the orb: clear above the banner.
+        const engine::Sprite* hill = menu->getBackground(1);
+        const float orbY = hill->convertToWorldSpace(ORB_ON_HILL).y;
+        EXPECT_GE(orbY - SHRINE_BELOW_ORB, onScreen(menu->getBannerItem()).maxY()) << "the banner hides the shrine";
         for (size_t i = 0; i < pieces.size(); ++i) {
             EXPECT_TRUE(within(pieces[i], screen)) << "piece " << i;
             EXPECT_FALSE(overlap(pieces[i], title)) << "piece " << i;
