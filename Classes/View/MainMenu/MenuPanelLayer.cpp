@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* FONT = "Arcadepix.ttf";
 constexpr engine::Vec2 CLOSE_FROM_CORNER{16, 10};  // points in from the panel's top-right corner
+constexpr int MENU_DEPTH = 1;
 
 }  // namespace
 
@@ -27,9 +28,10 @@ bool MenuPanelLayer::initPanel(engine::SpriteFrame* title) {
     plaque->setPosition(size.width / 2, size.height - plaque->getContentSize().height / 4);
     panel_->addChild(plaque);
 
+    // The buttons lie over every picture and text the panel adds after them.
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
-    panel_->addChild(menu_);
+    panel_->addChild(menu_, MENU_DEPTH);
     closeItem_ = addButton(list->settingsAboutExitButton(0), list->settingsAboutExitButton(1),
                            {size.width - CLOSE_FROM_CORNER.x, size.height - CLOSE_FROM_CORNER.y}, [this] { close(); });
     addChild(panel_);
