@@ -56,6 +56,17 @@ TEST(InfoPanelsTest, EachButtonAsksTheShellForItsOwnPageOrGameSilently) {
     }
 }
 
+TEST(InfoPanelsTest, TheLinksPointOnlyAtNamesReservedForExamples) {
+    // Nobody's real page or game: addresses on example.com, store identifiers under com.example.
+    for (const ShellLink& link : shell_links::ABOUT) {
+        const std::string url = link.value;
+        EXPECT_TRUE(url == "https://www.example.com" || url.rfind("https://www.example.com/", 0) == 0) << url;
+    }
+    for (const ShellLink& link : shell_links::OTHER_GAMES) {
+        EXPECT_EQ(std::string(link.value).rfind("com.example.", 0), 0u) << link.value;
+    }
+}
+
 TEST(InfoPanelsTest, ClosingByTheButtonOrTheBackKeyIsTheSame) {
     for (bool byKey : {false, true}) {
         for (void (*open)(MenuStage&) : {openAbout, openMoreGames}) {

@@ -178,6 +178,8 @@ TEST(MainMenuSceneTest, ATappedBannerOpensItsAdOnceAndIsGoneForTheVisit) {
     stage.host.run(0.25f);
     stage.tap(banner);
     EXPECT_EQ(stage.host.shellPort().names(), std::vector<std::string>{"openBanner"});
+    EXPECT_EQ(stage.host.shellPort().last("openBanner")->params.asValueMap().at("bannerAds").asInt(),
+              BANNER_ADS_MAIN_MENU);
     EXPECT_EQ(banner->getOpacity(), 0);
     EXPECT_EQ(stage.clicks(), 0);
 }
@@ -275,35 +277,52 @@ TEST(MainMenuSceneTest, TheBackKeyActsByWhatIsOpen) {
         std::function<void(MenuStage&)> open;
         MainMenuState after;
         int settingStateAfter;
-        bool gameErased;
+        int day;     ///< the current day afterwards: only Yes to both reset questions erases the game
+        int clicks;  ///< 0 when the key is not heard
+    };
+    auto openSettings = [](MenuStage& s) {
+        s.tap(s.menu()->getSettingsItem());
+        s.host.run(0.6f);
     };
     const Case cases[] = {
-        {"nothing: the exit dialog comes up", [](MenuStage&) {}, MAIN_MENU_STATE_EXIT, 0, false},
-        {"the exit dialog: No", [](MenuStage& s) { s.back(); }, MAIN_MENU_STATE_IDLE, 0, false},
-        {"settings: closed", [](MenuStage& s) { s.tap(s.menu()->getSettingsItem()); }, MAIN_MENU_STATE_IDLE, 0, false},
+        {"nothing: the exit dialog comes up", [](MenuStage&) {}, MAIN_MENU_STATE_EXIT, 0, 42, 1},
+        {"the exit dialog: No", [](MenuStage& s) { s.back(); }, MAIN_MENU_STATE_IDLE, 0, 42, 1},
+        {"settings: closed", [](MenuStage& s) { s.tap(s.menu()->getSettingsItem()); }, MAIN_MENU_STATE_IDLE, 0, 42, 1},
         {"the first reset question: No to it only",
-         [](MenuStage& s) {
-             s.tap(s.menu()->getSettingsItem());
-             s.host.run(0.6f);
+         [&](MenuStage& s) {
+             openSettings(s);
              s.tap(s.settings()->getResetItem());
          },
-         MAIN_MENU_STATE_SETTING, 0, false},
+         MAIN_MENU_STATE_SETTING, 0, 42, 1},
         {"the second reset question: No to it only",
-         [](MenuStage& s) {
-             s.tap(s.menu()->getSettingsItem());
-             s.host.run(0.6f);
+         [&](MenuStage& s) {
+             openSettings(s);
              s.tap(s.settings()->getResetItem());
              s.host.run(0.3f);
              s.tap(s.settings()->getQuestion()->getYesItem());
          },
-         MAIN_MENU_STATE_SETTING, 0, false},
-        {"about: closed", [](MenuStage& s) { s.tap(s.menu()->getAboutItem()); }, MAIN_MENU_STATE_IDLE, 0, false},
+         MAIN_MENU_STATE_SETTING, 0, 42, 1},
+        {"the note that the game is erased: the panel closes under it",
+         [&](MenuStage& s) {
+             openSettings(s);
+             s.tap(s.settings()->getResetItem());
+             s.host.run(0.3f);
+             s.tap(s.settings()->getQuestion()->getYesItem());
+             s.host.run(0.3f);
+             s.tap(s.settings()->getQuestion()->getYesItem());
+         },
+         MAIN_MENU_STATE_IDLE, 0, 0, 1},
+        {"about: closed", [](MenuStage& s) { s.tap(s.menu()->getAboutItem()); }, MAIN_MENU_STATE_IDLE, 0, 42, 1},
         {"more games: closed",
          [](MenuStage& s) {
              s.host.shellPort().reply("moreAppsLoadFailed");
              s.host.step();
          },
-         MAIN_MENU_STATE_IDLE, 0, false},
+         MAIN_MENU_STATE_IDLE, 0, 42, 1},
+        {"the key switched off: not heard", [](MenuStage& s) { s.menu()->setKeyboardEnabled(false); },
+         MAIN_MENU_STATE_IDLE, 0, 42, 0},
+        {"not set up: nothing", [](MenuStage& s) { s.scene->setState(MAIN_MENU_STATE_NONE); }, MAIN_MENU_STATE_NONE, 0,
+         42, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,10 +336,11 @@ TEST(MainMenuSceneTest, TheBackKeyActsByWhatIsOpen) {
         EXPECT_EQ(stage.state(), c.after);
         EXPECT_EQ(stage.settings()->getState(), c.settingStateAfter);
         EXPECT_EQ(stage.settings()->getQuestion(), nullptr);
-        EXPECT_EQ(PlayerState::getInstance()->getCurrentDay(), 42);
-        EXPECT_EQ(stage.clicks(), 1);
+        EXPECT_EQ(PlayerState::getInstance()->getCurrentDay(), c.day);
+        EXPECT_EQ(stage.clicks(), c.clicks);
         EXPECT_EQ(stage.scene->getDimLayer()->isVisible(), c.after == MAIN_MENU_STATE_SETTING);
-        EXPECT_EQ(stage.menu()->getMenu()->isEnabled(), c.after == MAIN_MENU_STATE_IDLE);
+        EXPECT_EQ(stage.menu()->getMenu()->isEnabled(),
+                  c.after == MAIN_MENU_STATE_IDLE || c.after == MAIN_MENU_STATE_NONE);
         EXPECT_EQ(stage.menu()->getExitDialog() != nullptr, c.after == MAIN_MENU_STATE_EXIT);
         // Closed panels are parked below the screen again; an open one stays.
         const float parked = -stage.screen().height;
