@@ -17,7 +17,8 @@ enum class Gesture {
     Drag,  ///< the finger presses, drags to the target and lets go
 };
 
-/// A pointer stands at `fraction` of the screen plus `offset` points.
+/// A pointer stands at `fraction` of the screen plus `offset` points. The finger's tip sits 30 points left of and
+/// 20 above its picture's middle, so each finger stands that far right of and below the middle of its button.
 struct PointerRow {
     Vec2 fraction;
     Vec2 offset;
@@ -32,7 +33,7 @@ const PointerRow POINTERS[] = {
     {{1, 1}, {-130, -55}, Gesture::Drag, 0},        // from a spell button onto the battlefield
     {{0, 1}, {65, -55}, Gesture::Taps, 3},          // the crystal button
     {{0.5f, 0.5f}, {205, -115}, Gesture::Taps, 2},  // the shop's upgrade button
-    {{0.5f, 0.5f}, {220, -120}, Gesture::Taps, 2},  // the shop's equip button
+    {{0.5f, 0.5f}, {182, -130}, Gesture::Taps, 2},  // the spell page's equip button
     {{0.5f, 0.5f}, {-20, -10}, Gesture::Taps, 2},   // the slot an item is equipped to
 };
 

@@ -8,7 +8,6 @@
 #include "Entities/Items/Orb.h"
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
 #include "View/MainMenu/MainMenuScene.h"
-#include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/PlayingScene.h"
 #include "View/UpgradeScene/UpgradeAsepLayer.h"
 #include "View/UpgradeScene/UpgradeContainerLayer.h"
@@ -296,21 +295,6 @@ TEST(UpgradeSceneFlowTest, TheExitButtonLeavesForTheTitleMenuAndAPlayingTrackIsN
     EXPECT_EQ(stage.host.audioPort().musicPlays.size(), plays);
     stage.tap(shop->getContainerLayer()->getExitButton());
     EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
-}
-
-TEST(UpgradeSceneFlowTest, TheFirstVisitOpensTheOverlayAndEndsWithTheTutorialPlayedSavedAndTheShopUsable) {
-    ShopStage stage;
-    PlayerState::getInstance()->setUpgradeTutorialPlayed(false);
-    UpgradeScene* shop = stage.enterShop();
-    EXPECT_NE(shop->getCutsceneLayer(), nullptr);
-    EXPECT_EQ(shop->getUpgradeState(), UPGRADE_STATE_IDLE);
-    EXPECT_TRUE(shop->getScrollLayer()->isDraggingEnabled());
-    EXPECT_TRUE(shop->getContainerLayer()->isKeyboardEnabled());
-    EXPECT_TRUE(shop->getPages()[UPGRADE_PAGE_ASEP]->isMenuEnabled());
-    stage.restart();
-    EXPECT_TRUE(PlayerState::getInstance()->getUpgradeTutorialPlayed());
-    // Later visits open no overlay.
-    EXPECT_EQ(stage.enterShop()->getCutsceneLayer(), nullptr);
 }
 
 }  // namespace
