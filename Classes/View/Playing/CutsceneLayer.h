@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -100,12 +101,14 @@ public:
     void showHowYouUseSkill(std::function<void()> onDone, engine::Vec2 target);
     /// The finger taps the crystal button three times, then onDone.
     void showHowYouRestoreMana(std::function<void()> onDone);
+    // The shop's fingers stand where the shop's buttons stand on the usual screen; a caller that knows where the
+    // button is on this screen names the point, and the finger's tip touches it there.
     /// The finger taps the shop's upgrade button twice, then onDone.
-    void showUpgradeButton(std::function<void()> onDone);
+    void showUpgradeButton(std::function<void()> onDone, std::optional<engine::Vec2> tip = std::nullopt);
     /// The finger taps the shop's equip button twice, in 1.6 s; the caller times what follows.
-    void showEquipButton();
+    void showEquipButton(std::optional<engine::Vec2> tip = std::nullopt);
     /// The finger taps the slot an item is equipped to twice, in 1.6 s.
-    void showEquipAssignButton();
+    void showEquipAssignButton(std::optional<engine::Vec2> tip = std::nullopt);
 
     // Story sequences (CutsceneLayerStories.cpp).
     /// The hero's remark after the first wave; skip (the hero is dead) calls back at once.
@@ -151,8 +154,10 @@ private:
     void closePersistentTextbox();
     bool onTouchBegan(engine::Touch* touch);
     void showBanner(Banner banner, const std::string& text, std::function<void()> onDone, int tag = -1);
-    /// A pointer's gesture, then onDone; a drag ends at `target`, an offset from the screen's centre.
-    void showPointer(Pointer pointer, std::function<void()> onDone, engine::Vec2 target = {});
+    /// A pointer's gesture, then onDone; a drag ends at `target`, an offset from the screen's centre. With `tip`,
+    /// the finger's tip touches that point of the screen.
+    void showPointer(Pointer pointer, std::function<void()> onDone, engine::Vec2 target = {},
+                     std::optional<engine::Vec2> tip = std::nullopt);
     /// Plays the beats one after another, 0.5 s after the call, then onDone.
     void tell(std::vector<Beat> beats, std::function<void()> onDone);
 

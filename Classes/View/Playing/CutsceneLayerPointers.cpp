@@ -17,8 +17,8 @@ enum class Gesture {
     Drag,  ///< the finger presses, drags to the target and lets go
 };
 
-/// A pointer stands at `fraction` of the screen plus `offset` points. The finger's tip sits 30 points left of and
-/// 20 above its picture's middle, so each finger stands that far right of and below the middle of its button.
+/// A pointer stands at `fraction` of the screen plus `offset` points, unless its caller names the point its tip
+/// must touch.
 struct PointerRow {
     Vec2 fraction;
     Vec2 offset;
@@ -33,7 +33,7 @@ const PointerRow POINTERS[] = {
     {{1, 1}, {-130, -55}, Gesture::Drag, 0},        // from a spell button onto the battlefield
     {{0, 1}, {65, -55}, Gesture::Taps, 3},          // the crystal button
     {{0.5f, 0.5f}, {205, -115}, Gesture::Taps, 2},  // the shop's upgrade button
-    {{0.5f, 0.5f}, {182, -130}, Gesture::Taps, 2},  // the spell page's equip button
+    {{0.5f, 0.5f}, {220, -120}, Gesture::Taps, 2},  // the shop's equip button
     {{0.5f, 0.5f}, {-20, -10}, Gesture::Taps, 2},   // the slot an item is equipped to
 };
 
@@ -42,6 +42,8 @@ constexpr float BOB_HEIGHT = 20;     // points
 constexpr float FINGER_FADE_SECONDS = 0.2f;
 constexpr float FINGER_BEAT_SECONDS = 0.3f;  // before and after each press and release
 constexpr float DRAG_SECONDS = 1.25f;
+/// Where the finger's tip touches, from its picture's middle, points.
+constexpr Vec2 FINGER_TIP{-30, 20};
 
 /// The finger's picture pressed or lifted.
 FiniteAction press(bool down) {
@@ -53,13 +55,15 @@ FiniteAction press(bool down) {
 
 }  // namespace
 
-void CutsceneLayer::showPointer(Pointer pointer, std::function<void()> onDone, Vec2 target) {
+void CutsceneLayer::showPointer(Pointer pointer, std::function<void()> onDone, Vec2 target, std::optional<Vec2> tip) {
     const PointerRow& row = POINTERS[int(pointer)];
     const engine::Size screen = getContentSize();
     ResourceList* list = ResourceList::getInstance();
     Ref<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrame(
         row.gesture == Gesture::Bob ? list->tutorialArrow() : list->tutorialFinger());
-    sprite->setPosition(row.fraction.x * screen.width + row.offset.x, row.fraction.y * screen.height + row.offset.y);
+    sprite->setPosition(
+        tip ? *tip - FINGER_TIP
+            : Vec2(row.fraction.x * screen.width + row.offset.x, row.fraction.y * screen.height + row.offset.y));
     sprite->setOpacity(0);
 
     std::vector<FiniteAction> steps;
@@ -112,10 +116,12 @@ void CutsceneLayer::showHowYouRestoreMana(std::function<void()> onDone) {
     showPointer(Pointer::RestoreMana, std::move(onDone));
 }
 
-void CutsceneLayer::showUpgradeButton(std::function<void()> onDone) {
-    showPointer(Pointer::UpgradeButton, std::move(onDone));
+void CutsceneLayer::showUpgradeButton(std::function<void()> onDone, std::optional<Vec2> tip) {
+    showPointer(Pointer::UpgradeButton, std::move(onDone), {}, tip);
 }
 
-void CutsceneLayer::showEquipButton() { showPointer(Pointer::EquipButton, nullptr); }
+void CutsceneLayer::showEquipButton(std::optional<Vec2> tip) { showPointer(Pointer::EquipButton, nullptr, {}, tip); }
 
-void CutsceneLayer::showEquipAssignButton() { showPointer(Pointer::EquipAssignButton, nullptr); }
+void CutsceneLayer::showEquipAssignButton(std::optional<Vec2> tip) {
+    showPointer(Pointer::EquipAssignButton, nullptr, {}, tip);
+}

@@ -22,10 +22,17 @@ constexpr float PAGE_PAUSE = 0.5f;     // seconds a page turned to shows before 
 constexpr float POINTER_LEAD = 0.25f;  // seconds before each equip pointer appears
 constexpr float POINTER_TAPS = 2.0f;   // seconds an equip pointer taps before the picker answers it
 
+/// Where on the screen the finger is to touch a button: its middle, wherever this screen has put it.
+engine::Vec2 middleOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
 }  // namespace
 
 void UpgradeScene::performTutorial() {
     CutsceneLayer* overlay = cutsceneLayer_.get();
+    BaseUpgradeLayer* hero = pages_[UPGRADE_PAGE_ASEP].get();
     auto* spells = static_cast<UpgradeMagicLayer*>(pages_[UPGRADE_PAGE_MAGIC].get());
     const std::function<void()> resume = [overlay] { overlay->continueInteruptedTextbox(); };
     const auto turnTo = [this](int page) { return engine::call([this, page] { changeMenu(page); }); };
@@ -42,7 +49,8 @@ void UpgradeScene::performTutorial() {
         "Tap the icon to see the description of the status you want to upgrade",
         "Upgrade it by tapping the upgrade button",
         // The finger taps the hero page's upgrade button twice.
-        std::function<void()>([overlay, resume] { overlay->showUpgradeButton(resume); }),
+        std::function<void()>(
+            [overlay, hero, resume] { overlay->showUpgradeButton(resume, middleOf(hero->getBuyButton())); }),
         "Every upgrade will cost money or crystal, so keep that in mind",
         "You must spend it wisely",
         "Some upgrades, need to be equipped so it'll take effect",
@@ -53,11 +61,14 @@ void UpgradeScene::performTutorial() {
         "Each run, I can only equip three kinds of magic",
         "Choose the magic you want to take by tapping the equip button",
         "Then assign the magic to the available slot",
-        // The finger taps the equip button and the picker opens; it taps a slot and the picker closes with the
-        // equip sound, though nothing is put into the slot.
-        steps({engine::delay(POINTER_LEAD), engine::call([overlay] { overlay->showEquipButton(); }),
+        // The finger taps the equip button and the picker opens; it taps the first slot and the picker closes with
+        // the equip sound, though nothing is put into the slot.
+        steps({engine::delay(POINTER_LEAD),
+               engine::call([overlay, spells] { overlay->showEquipButton(middleOf(spells->getEquipButton())); }),
                engine::delay(POINTER_TAPS), engine::call([spells] { spells->tutorialEquipTap(); }),
-               engine::delay(POINTER_LEAD), engine::call([overlay] { overlay->showEquipAssignButton(); }),
+               engine::delay(POINTER_LEAD), engine::call([overlay, spells] {
+                   overlay->showEquipAssignButton(middleOf(spells->getPicker().getSlot(0)));
+               }),
                engine::delay(POINTER_TAPS), engine::call([spells] { spells->tutorialEquipAssignTap(); })}),
         "I guess you can explore it by yourself",
         "Now get yourself ready for the next day!!!",

@@ -369,8 +369,7 @@ TEST_F(CutsceneLayerTest, PointersStandAtTheirButtonAndCallBackOnceGone) {
          {W / 2 + 205, H / 2 - 115},
          1.6f,
          2},
-        // The finger's tip on the middle of the spell page's equip button.
-        {"equip", [](CutsceneLayer& o, auto) { o.showEquipButton(); }, {W / 2 + 182, H / 2 - 130}, 1.6f, 2},
+        {"equip", [](CutsceneLayer& o, auto) { o.showEquipButton(); }, {W / 2 + 220, H / 2 - 120}, 1.6f, 2},
         {"equip to", [](CutsceneLayer& o, auto) { o.showEquipAssignButton(); }, {W / 2 - 20, H / 2 - 10}, 1.6f, 2},
     };
     const size_t before = overlay->getChildrenCount();

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "Entities/Items/Magic.h"
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
 #include "Tests/Classes/View/UpgradeScene/ShopTour.h"
 #include "View/Playing/CutsceneLayer.h"
@@ -17,8 +15,6 @@
 #include "View/UpgradeScene/UpgradeMagicLayer.h"
 
 namespace {
-
-using engine::Vec2;
 
 constexpr int DAY = 1;
 
@@ -46,14 +42,16 @@ protected:
         EXPECT_FALSE(shop->getContainerLayer()->isKeyboardEnabled());
         EXPECT_FALSE(shop->getScrollLayer()->isDraggingEnabled());
     }
-    /// A player's fingers on every button, a drag and the back key, while the dialogue does not wait for a tap:
-    /// none of it buys, turns a page or leaves. The seconds it took.
+    /// A player's fingers on an icon and every button, a drag and the back key, while the dialogue does not wait for a
+    /// tap: none of it selects, buys, turns a page or leaves. The seconds it took.
     float tryEverything() {
         const unsigned start = tour.frames();
         PlayerState* player = PlayerState::getInstance();
         const int coin = player->getCoin(), gem = player->getGem(), current = shop->getCurrentMenuId();
+        const int selected = page(current)->getSelectedItem();
         UpgradeContainerLayer* hud = shop->getContainerLayer();
-        for (const engine::Node* button : {static_cast<const engine::Node*>(page(current)->getBuyButton()),
+        for (const engine::Node* button : {static_cast<const engine::Node*>(page(current)->getIcon(1)),
+                                           static_cast<const engine::Node*>(page(current)->getBuyButton()),
                                            static_cast<const engine::Node*>(hud->getShortcut(4)),
                                            static_cast<const engine::Node*>(hud->getRightArrow()),
                                            static_cast<const engine::Node*>(hud->getStartButton()),
@@ -66,6 +64,7 @@ protected:
         EXPECT_EQ(player->getCoin(), coin);
         EXPECT_EQ(player->getGem(), gem);
         EXPECT_EQ(shop->getCurrentMenuId(), current);
+        EXPECT_EQ(page(current)->getSelectedItem(), selected);
         EXPECT_EQ(shop->getScrollLayer()->getPosition().x, -current * stage.screen().width);
         EXPECT_FALSE(stage.host.director().isSceneChanging());
         EXPECT_EQ(stage.host.director().getRunningScene(), shop);
