@@ -40,7 +40,15 @@ bool openDevice() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
-int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume, int full = MIX_MAX_VOLUME) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * float(full)));
+}
+
+// The whole mix, effects and music, runs this far under the set volumes (about 9 dB), which a busy battle's pile
+// of sounds needs to sum unclamped; the limiter gives it back.
+constexpr int kMixLevel = 45;
+constexpr float kCeiling = 0.89f;         // 1 dB under full scale
+constexpr float kReleaseSeconds = 0.15f;  // short enough not to duck the next shot, long enough not to buzz
 
 }  // namespace
 
@@ -57,10 +65,26 @@ MixerAudioPort::MixerAudioPort() {
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
     open_ = true;
+
+    int rate = 0, outputChannels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &outputChannels) != 0 && format == AUDIO_S16SYS) {
+        limiter_.emplace(rate, float(MIX_MAX_VOLUME) / float(kMixLevel), kCeiling, kReleaseSeconds);
+        outputChannels_ = outputChannels;
+        Mix_MasterVolume(kMixLevel);
+        Mix_SetPostMix(
+            +[](void* port, Uint8* stream, int bytes) {
+                auto* self = static_cast<MixerAudioPort*>(port);
+                const size_t frames = size_t(bytes) / (sizeof(int16_t) * size_t(self->outputChannels_));
+                self->limiter_->process(reinterpret_cast<int16_t*>(stream), frames, self->outputChannels_);
+            },
+            this);
+    }
 }
 
 MixerAudioPort::~MixerAudioPort() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
@@ -112,7 +136,7 @@ void MixerAudioPort::resumeMusic() {
 bool MixerAudioPort::isMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 void MixerAudioPort::setMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+    if (open_) Mix_VolumeMusic(mixerVolume(volume, limiter_ ? kMixLevel : MIX_MAX_VOLUME));
 }
 
 bool MixerAudioPort::preloadEffect(const std::string& path) { return effect(path) != nullptr; }

@@ -1,16 +1,19 @@
 #pragma once
 // The layer's audio port over the SDL mixer: one music stream and a fixed set of effect channels. A busy battle
 // can ask for more effects at once than there are channels; then the oldest one-shot effect gives up its channel,
-// and a looping effect (a burning spell, a charging boss) is never the one cut.
+// and a looping effect (a burning spell, a charging boss) is never the one cut. The sum runs through a limiter, so a
+// busy battle never clips.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Desktop/PeakLimiter.h"
 #include "Engine/ports/AudioPort.h"
 
 namespace desktop {
@@ -66,6 +69,8 @@ private:
     std::unordered_map<std::string, Mix_Music*> music_;
     std::unordered_map<std::string, Mix_Chunk*> effects_;
     std::vector<Channel> channels_;
+    std::optional<PeakLimiter> limiter_;  ///< on the mixer's own thread once open
+    int outputChannels_ = 2;
     unsigned nextId_ = 1;
     uint64_t plays_ = 0;
 };

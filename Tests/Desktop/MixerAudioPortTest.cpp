@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Desktop/MixerAudioPort.h"
@@ -15,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Writes a WAV file of silence: 8-bit mono at 8 kHz.
-void writeSilence(const fs::path& path, int seconds) {
-    const uint32_t rate = 8000, samples = rate * uint32_t(seconds);
+/// Writes a WAV file of a 400 Hz square wave at `level` of full scale (0: silence), 8-bit mono at 8 kHz.
+void writeTone(const fs::path& path, float seconds, float level = 0) {
+    const uint32_t rate = 8000, samples = uint32_t(float(rate) * seconds);
     auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     std::ofstream out(path, std::ios::binary);
@@ -33,8 +35,29 @@ void writeSilence(const fs::path& path, int seconds) {
     u16(out, 8);     // bits a sample
     out << "data";
     u32(out, samples);
-    out << std::string(samples, char(128));
+    for (uint32_t i = 0; i < samples; ++i) out.put(char(128 + ((i / 10) % 2 ? -1 : 1) * int(level * 127)));
 }
+
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
 
 /// A mixer on SDL's dummy device (which mixes in real time with no sound card), and a long effect to fill
 /// channels with.
@@ -45,7 +68,7 @@ protected:
         folder_ = fs::temp_directory_path() / ("aurelvane-mixer-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         effect_ = (folder_ / "long.wav").string();
-        writeSilence(effect_, 5);
+        writeTone(effect_, 5);
         port_ = std::make_unique<MixerAudioPort>();
         ASSERT_TRUE(port_->available());
     }
@@ -115,10 +138,34 @@ TEST_F(MixerAudioPortTest, MusicPausesAndResumes) {
     EXPECT_FALSE(port_->isMusicPlaying());
 }
 
+TEST_F(MixerAudioPortTest, ABusyMixIsLimitedNotClipped) {
+    // Ten full-scale effects at once, recorded by SDL's file-writing device: their plain sum would be ten times
+    // full scale. The recording stays under the ceiling, yet loud.
+    port_.reset();
+    const fs::path recording = folder_ / "mix.raw";
+    ScopedVariable driver("SDL_AUDIODRIVER", "disk");
+    ScopedVariable file("SDL_DISKAUDIOFILE", recording.string());
+    ScopedVariable noDelay("SDL_DISKAUDIODELAY", "0");
+    const std::string loud = (folder_ / "loud.wav").string();
+    writeTone(loud, 0.4f, 1);
+    {
+        MixerAudioPort port;
+        ASSERT_TRUE(port.available());
+        for (int i = 0; i < 10; ++i) ASSERT_NE(port.playEffect(loud, false, 1), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<int16_t> samples;
+    for (int16_t s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    ASSERT_GT(samples.size(), 4096u);
+    int peak = 0;
+    for (int16_t s : samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_LE(peak, int(0.89f * 32767) + 1);
+    EXPECT_GT(peak, int(0.8f * 32767));
+}
+
 TEST(MixerAudioPort, WithoutASoundDeviceItSaysSoOnceAndPlaysSilently) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    ScopedVariable driver("SDL_AUDIODRIVER", "no-such-device");
     std::vector<std::string> lines;
     engine::LogSink old = engine::setLogSink(
         [&](engine::LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
@@ -130,10 +177,6 @@ TEST(MixerAudioPort, WithoutASoundDeviceItSaysSoOnceAndPlaysSilently) {
         EXPECT_FALSE(port.isMusicPlaying());
     }
     engine::setLogSink(old);
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("playing silently"), std::string::npos) << lines[0];
 }
