@@ -362,13 +362,23 @@ TEST(MagicControllerTouchTest, TheTimeScaleAndTheLightComeBackAfterAnyMixOfCasts
             }
             day.host.run(0.1f * float(draw(8)));
         }
-        // The day ends with a cast under way: won on odd seeds, lost on even ones.
-        day.cast(draw(3), day.field());
+        // The day ends with a cast under way, or with the black hole still aimed (the HUD then gives the aim up):
+        // won on odd seeds, lost on even ones.
+        const bool aiming = seed % 4 < 2;
+        if (aiming) {
+            day.mage()->restoreMana();
+            day.pressButton(2);
+            day.dragTo(day.field());
+        } else {
+            day.cast(draw(3), day.field());
+        }
         if (seed % 2 == 1) {
             day.controller()->finalWaveFinished();
         } else {
             day.world()->getFortress()->setHp(0);
         }
+        day.host.step(FRAME);
+        if (aiming) day.liftAt(day.field());
         EXPECT_TRUE(day.settle(15));
         EXPECT_FLOAT_EQ(day.timeScale(), 1.0f);
         EXPECT_FALSE(day.darkened());
