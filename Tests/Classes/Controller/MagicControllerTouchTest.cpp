@@ -20,6 +20,7 @@
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
 #include "Entities/Items/MagicKinds.h"
+#include "Entities/Magic/MagicSprite.h"
 #include "Entities/Monster/Monster.h"
 #include "Entities/Monster/MonsterSprite.h"
 #include "Entities/Player/PlayerState.h"
@@ -27,6 +28,7 @@
 #include "Entities/World/GameWorldSprite.h"
 #include "Library/VirtualJoystick.h"
 #include "Preferences/Constants.h"
+#include "Preferences/ResourceList.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ScreenPicture.h"
@@ -81,6 +83,12 @@ public:
     Euis* mage() const { return world()->getEuis(); }
     Magic* spell(int slot) const { return mage()->getSkill(slot); }
 
+    /// How often an effect has been played so far.
+    int played(const std::string& file) {
+        int n = 0;
+        for (const auto& effect : host.audioPort().effects) n += effect.path.find(file) != std::string::npos;
+        return n;
+    }
     float timeScale() const { return host.director().getScheduler()->getTimeScale(); }
     /// Whether the map is tinted darker than its own colour.
     bool darkened() const { return world()->getSprite()->getColor() != engine::Color3B::white(); }
@@ -199,6 +207,15 @@ TEST(MagicControllerTouchTest, EveryStrikeSpellCastByTouchHitsItsGroundAsItsTabl
             EXPECT_TRUE(day.darkened());
             EXPECT_TRUE(engine::testing::keepScreenPicture(day.host, 1136, 640, pictureName(c.name, "_aiming")));
             day.liftAt(target);
+            // During the circle's burst the cooldown has not begun, so the wipe shows the icon whole, but the
+            // spell is not ready: its glow is off and a second press only clicks, as for a cooling spell.
+            EXPECT_LE(day.spell(0)->getCooldownTimer(), 0.0f);
+            EXPECT_FALSE(day.hud()->getSkillButton(0)->getChildByTag(GameControlLayer::SKILL_GLOW_TAG)->isVisible());
+            const int clicks = day.played(ResourceList::getInstance()->buttonClickDisabled());
+            day.pressButton(0);
+            day.liftOnButton(0);
+            EXPECT_EQ(day.played(ResourceList::getInstance()->buttonClickDisabled()), clicks + 1);
+            EXPECT_EQ(day.spell(0)->getSprite()->getChildrenCount(), 1u) << "the one bursting circle";
         } else {
             day.cast(0, target);
         }
