@@ -1,19 +1,16 @@
-// Each spell over a battle, drawn on a software screen from the baked assets as the battle view lays it out:
+// Each spell over a battle, drawn as the game draws it from the baked assets, laid out by the battle view:
 // the aimed spells while aiming at a group of monsters and in the middle of their effect, the others in the
-// middle of theirs. With AURELVANE_PICTURES set to a folder, the pictures are also written there for people to
-// look at. Whatever the pictures, the drawn circle must cover exactly the ground whose monsters it marks.
+// middle of theirs. With AURELVANE_PICTURES set to a folder, the pictures are written there for people to look
+// at. Whatever the pictures, the drawn circle must cover exactly the ground whose monsters it marks.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <string>
-#include <vector>
 
-#include "Engine/graphics/Renderer.h"
 #include "Entities/Magic/AimedMagicSprite.h"
 #include "Tests/Classes/Controller/SpellStage.h"
-#include "Tests/Support/ImageFiles.h"
-#include "Tests/Support/SoftwareRenderPort.h"
+#include "Tests/Support/ScreenPicture.h"
 
 using engine::Vec2;
 
@@ -21,9 +18,6 @@ namespace {
 
 constexpr float WIDTH = 568, HEIGHT = 320;  // points of the headless host's screen
 constexpr engine::Color3B MARKED{255, 64, 64};
-
-const char* picturesFolder() { return std::getenv("AURELVANE_PICTURES"); }
-int pixelsPerPoint() { return picturesFolder() ? 2 : 1; }
 
 class SpellPictureTest : public spell_testing::SpellStage {
 protected:
@@ -41,19 +35,9 @@ protected:
         }
     }
 
+    /// Draws the screen as the game draws it and keeps it in the pictures folder.
     void keep(const std::string& name) {
-        renderer.setPort(&screen);
-        renderer.beginFrame({WIDTH, HEIGHT}, screen.outputSize());
-        screen.clear({0, 0, 0, 255});
-        scene->visit(renderer, engine::AffineTransform::identity(), true);
-        renderer.endFrame();
-        const char* folder = picturesFolder();
-        if (!folder) return;
-        engine::Size size = screen.outputSize();
-        std::vector<uint8_t> rgba(size_t(size.width * size.height * 4));
-        screen.readPixels(0, 0, int(size.width), int(size.height), rgba.data());
-        engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                                   engine::testing::encodePng(int(size.width), int(size.height), 4, rgba));
+        EXPECT_TRUE(engine::testing::keepScreenPicture(host, int(WIDTH) * 2, int(HEIGHT) * 2, name));
     }
 
     static bool marked(const Monster* monster) {
@@ -61,8 +45,6 @@ protected:
     }
 
     Vec2 centre;
-    engine::testing::SoftwareRenderPort screen{int(WIDTH) * pixelsPerPoint(), int(HEIGHT) * pixelsPerPoint()};
-    engine::Renderer renderer;
 };
 
 TEST_F(SpellPictureTest, AimedSpellsMarkWhatTheirCircleCoversAndStrikeThere) {
