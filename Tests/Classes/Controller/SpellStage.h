@@ -178,8 +178,9 @@ protected:
     size_t shakesRunning() const {
         size_t shakes = 0;
         for (const engine::Ref<engine::Node>& child : layer->getChildren()) {
-            if (typeid(*child) == typeid(engine::Node) && child.get() != layer->getCameraTarget()) {
-                shakes += child->getNumberOfRunningActions();
+            const engine::Node& node = *child;
+            if (typeid(node) == typeid(engine::Node) && &node != layer->getCameraTarget()) {
+                shakes += node.getNumberOfRunningActions();
             }
         }
         return shakes;
