@@ -13,7 +13,7 @@ import wave
 
 import numpy as np
 
-from music.pieces import RATE
+from music.scores import RATE
 from sfx import levels, synth
 
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"  # installed with the "soundfont" tool

@@ -1,18 +1,18 @@
-"""The game's music: each piece of pieces.py rendered from its score by its own job."""
+"""The game's music: each piece of scores.py rendered from its score by its own job."""
 
 from bakery import Audio, Subject
 
 subject = Subject(__file__)
 
-SHARED = ["pieces.py", "render.py", "../sfx/levels.py", "../sfx/synth.py"]
+SHARED = ["scores.py", "render.py", "../sfx/levels.py", "../sfx/synth.py"]
 TOOLS = ["abc2midi", "fluidsynth", "soundfont", "numpy", "scipy"]
 
 
 def _declare(name, score):
     def piece(job):
-        from music import pieces, render
+        from music import render, scores
 
-        return {f"{name}.mp3": Audio(render.render(job, name, pieces.PIECES[name]), pieces.RATE)}
+        return {f"{name}.mp3": Audio(render.render(job, name, scores.PIECES[name]), scores.RATE)}
 
     # The job is named after its piece and kept at the subject's top level, where the bake's workers find it.
     piece.__name__ = piece.__qualname__ = name
@@ -21,11 +21,11 @@ def _declare(name, score):
 
 
 def _scores():
-    # pieces.py needs nothing but Python, so --check can read it.
+    # scores.py needs nothing but Python, so --check can read it.
     import importlib.util
     import os
 
-    spec = importlib.util.spec_from_file_location("art_music_pieces", os.path.join(subject.folder, "pieces.py"))
+    spec = importlib.util.spec_from_file_location("art_music_scores", os.path.join(subject.folder, "scores.py"))
     table = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(table)
     return {name: piece.score for name, piece in table.PIECES.items()}

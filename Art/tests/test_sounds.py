@@ -44,7 +44,7 @@ def kinds():
         for name, (kind, _) in importlib.import_module(f"sfx.{module}").SOUNDS.items():
             found[f"{name}.mp3"] = (kind, None)
     try:
-        score = importlib.import_module("music.pieces")
+        score = importlib.import_module("music.scores")
     except ImportError:
         return found
     for name, piece in score.PIECES.items():
