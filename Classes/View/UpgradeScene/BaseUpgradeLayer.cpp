@@ -23,6 +23,7 @@ constexpr float TEXT_HEIGHT = 100;        // points, of the three text areas
 constexpr float PRICE_LINE_HEIGHT = 8;    // points: "Max\nLevel" fits the 20-point price tag in two lines
 constexpr float PRICE_BESIDE_SYMBOL = 8;  // points right of the tag's middle, clear of its symbol at the left
 constexpr float CLIP_INSET = 2;           // points left out of the window on each side, so a pillar's seam shows
+constexpr float SIDE_CLEARANCE = 26;      // points the boxes keep from the screen's sides: the HUD's arrows and more
 constexpr float POP_PEAK = 1.1f, POP_TIME = 0.35f;  // the bounce of the pointer and of a bought icon
 
 // Depths in the parallax node, and how far each layer moves with the window.
@@ -121,6 +122,7 @@ bool BaseUpgradeLayer::initPage(const UpgradePageLook& look, const std::vector<I
     background2_ = makeSprite(art(look.art.background2), centre);
     buildIconBox(centre + look.layout.iconBox, icons);
     buildInformationBox(centre + look.layout.informationBox, std::move(equip));
+    keepBoxesClearOfSides(window.width);
     decoration_ = makeSprite(art(look.art.decoration), centre);
 
     parallaxNode_ = engine::ParallaxNode::create();
@@ -209,6 +211,23 @@ void BaseUpgradeLayer::buildInformationBox(engine::Vec2 at, std::function<void()
     informationBox_->addChild(menu_);
 }
 
+void BaseUpgradeLayer::keepBoxesClearOfSides(float width) {
+    const engine::Rect icons = iconBox_->getBoundingBox(), information = informationBox_->getBoundingBox();
+    const float left = std::min(icons.minX(), information.minX());
+    const float right = std::max(icons.maxX(), information.maxX());
+    float shift = 0;
+    if (right - left > width - 2 * SIDE_CLEARANCE) {
+        shift = (width - left - right) / 2;
+    } else if (left < SIDE_CLEARANCE) {
+        shift = SIDE_CLEARANCE - left;
+    } else if (right > width - SIDE_CLEARANCE) {
+        shift = width - SIDE_CLEARANCE - right;
+    }
+    for (engine::Sprite* box : {iconBox_.get(), informationBox_.get()}) {
+        box->setPosition(box->getPosition() + engine::Vec2(shift, 0));
+    }
+}
+
 engine::SpriteFrame* BaseUpgradeLayer::art(UpgradePageArt::Frame frame) const {
     return (ResourceList::getInstance()->*frame)();
 }
@@ -229,7 +248,9 @@ void BaseUpgradeLayer::reload() {
         buyButton_->setEnabled(false);
         if (equipButton_) equipButton_->setEnabled(false);
     } else if (isLevelMaxed(sel)) {
+        // Nothing is left to buy, so nothing is refused: the tag reads in the price's colour.
         priceLabel_->setString(MAXED_PRICE);
+        priceLabel_->setColor(colours().itemPrice);
         buyButton_->setEnabled(false);
         if (equipButton_) equipButton_->setEnabled(true);
     } else {

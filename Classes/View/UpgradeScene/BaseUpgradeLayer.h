@@ -156,6 +156,10 @@ private:
     void buildIconBox(engine::Vec2 at, const std::vector<Icon>& icons);
     /// The information box with its texts, price and menu.
     void buildInformationBox(engine::Vec2 at, std::function<void()> equip);
+    /// The boxes stand where the page's row puts them on a screen of the usual width. On a narrower one they move
+    /// sideways together, keeping their places to each other, until they clear the screen's sides and the HUD's
+    /// arrows there, or stand centred when they cannot.
+    void keepBoxesClearOfSides(float width);
     /// Applies the grant and the hold to the menu.
     void applyMenuState();
     bool touchBegan(engine::Touch* touch);

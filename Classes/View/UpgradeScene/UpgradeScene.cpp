@@ -1,5 +1,7 @@
 #include "View/UpgradeScene/UpgradeScene.h"
 
+#include <algorithm>
+
 #include "Engine/bridge/Bridge.h"
 #include "Engine/graphics/Sprite.h"
 #include "Engine/scene/Director.h"
@@ -23,15 +25,20 @@ namespace {
 constexpr float SCENE_FADE = 0.5f;                 // seconds through black to the loading screen
 constexpr float MUSIC_FADE = 1.25f;                // seconds, as the next day is started
 constexpr float PILLAR_SPREAD = 2;                 // points each pillar stands off the middle
+constexpr float LAYOUT_WIDTH = 568;                // points: the widest screen whose pillars stand at its middle
 constexpr engine::Color3B TITLE_TINT{32, 32, 32};  // the title, barely seen behind the pages
 
-/// A page's pillar layer: its pillar picture twice, the second mirrored, so a wall stands at either side.
+/// A page's pillar layer: its pillar picture twice, the second mirrored, so a wall stands at either side. The
+/// pictures stand at the window's middle, so a wider screen shows more of each wall. A screen narrower than the
+/// pages are laid out for would show none: there each picture keeps to its side as on that screen.
 engine::Ref<PillarLayer> makePillarLayer(engine::SpriteFrame* pillar) {
     engine::Ref<PillarLayer> layer = PillarLayer::create();
     const engine::Size& size = layer->getContentSize();
+    const float fromSide = std::max(size.width, LAYOUT_WIDTH) / 2;
     for (const float side : {-1.0f, 1.0f}) {
         engine::Ref<engine::Sprite> picture = engine::Sprite::createWithSpriteFrame(pillar);
-        picture->setPosition(size.width / 2 + side * PILLAR_SPREAD, size.height / 2);
+        const float x = side < 0 ? fromSide - PILLAR_SPREAD : size.width - fromSide + PILLAR_SPREAD;
+        picture->setPosition(x, size.height / 2);
         picture->setFlippedX(side > 0);
         layer->addChild(picture);
     }

@@ -1,7 +1,7 @@
 // The spell, gun and orb pages in the shop on the narrowest and the widest screens: every item's texts, in every
 // state the page shows, stay inside the information box and clear of one another and of the price and buttons.
-// With AURELVANE_PICTURES set to a folder, each page is drawn with its picker open on a software screen and kept
-// there as a PNG for people to look at.
+// With AURELVANE_PICTURES set to a folder, each page is drawn on a software screen, and again with its picker open,
+// and kept there as a PNG for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,7 @@ namespace {
 
 using engine::Rect;
 
-constexpr int SCREEN_HEIGHT = 640;                  // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
-constexpr int DAY = 160;                            // the fifth map's guns still locked
+constexpr int DAY = 160;  // the fifth map's guns still locked
 
 /// The rectangle a node covers in its parent's space.
 Rect inParent(const engine::Node* node) { return node->getBoundingBox(); }
@@ -83,12 +81,12 @@ TEST(ShopPagesPictureTest, EveryItemsTextFitsItsBoxAndThePickersShowOnEveryScree
     const Shot shots[] = {{UPGRADE_PAGE_MAGIC, "spells", MAGIC_TYPE_ICE1},
                           {UPGRADE_PAGE_GUN, "guns", GUN_TYPE_8},
                           {UPGRADE_PAGE_ORB, "orbs", ORB_TYPE_FREEZE}};
-    for (int width : SCREEN_WIDTHS) {
-        ShopStage stage(DAY, {float(width), float(SCREEN_HEIGHT)});
+    for (const ShopScreen& screen : SHOP_SCREENS) {
+        ShopStage stage(DAY, screen.pixels());
         ownALittleOfEverything();
         UpgradeScene* shop = stage.enterShop();
         for (const Shot& shot : shots) {
-            const std::string name = std::string("shop_") + shot.name + "_" + std::to_string(width);
+            const std::string name = std::string("shop_") + shot.name + "_" + screen.name();
             SCOPED_TRACE(name);
             stage.tap(shop->getContainerLayer()->getShortcut(shot.page));
             stage.host.run(1.0f);
@@ -99,12 +97,15 @@ TEST(ShopPagesPictureTest, EveryItemsTextFitsItsBoxAndThePickersShowOnEveryScree
                 expectTextsFit(page);
             }
             stage.tap(page->getIcon(shot.pictured));
+            stage.host.run(0.5f);
+            EXPECT_TRUE(engine::testing::keepScreenPicture(stage.host, screen.width, screen.height, name));
             if (auto* slotted = dynamic_cast<SlottedItemLayer*>(page)) {
                 stage.tap(page->getEquipButton());
                 stage.host.run(0.2f);
                 EXPECT_TRUE(slotted->isEquipFrameShown());
+                EXPECT_TRUE(
+                    engine::testing::keepScreenPicture(stage.host, screen.width, screen.height, name + "_picker"));
             }
-            engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name);
             if (auto* slotted = dynamic_cast<SlottedItemLayer*>(page)) slotted->hideEquipFrame();
             stage.host.run(0.3f);
         }

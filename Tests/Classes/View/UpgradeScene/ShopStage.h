@@ -24,6 +24,15 @@
 #include "View/Loading/LoadingLayer.h"
 #include "View/UpgradeScene/UpgradeScene.h"
 
+/// The screens the shop is looked at on, in pixels: 4:3, 16:9 and 20:9.
+struct ShopScreen {
+    int width, height;
+    engine::Size pixels() const { return {float(width), float(height)}; }
+    /// For picture names: "1136x640".
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline constexpr ShopScreen SHOP_SCREENS[] = {{960, 720}, {1136, 640}, {1422, 640}};
+
 class ShopStage {
 public:
     /// The saved game starts on `day`, with the shop's first-visit tutorial already played.

@@ -98,6 +98,8 @@ TEST_F(UpgradeAsepLayerTest, AMaxedUpgradeShowsItsLastValueAndCannotBeBought) {
         page->selectItem(type);
         EXPECT_TRUE(page->isLevelMaxed(type));
         EXPECT_EQ(page->getPriceLabel()->getString(), "Max\nLevel");
+        // Nothing is refused: the tag is not in the refusal's colour.
+        EXPECT_EQ(page->getPriceLabel()->getColor(), UpgradeAsepLayer::ITEM_PRICE_COLOR);
         EXPECT_FALSE(page->getBuyButton()->isEnabled());
         EXPECT_EQ(page->getDescDetailLabel()->getString(), Upgrades::createUpgrade(type, top)->getMaxedDescDetail());
         EXPECT_EQ(page->getLevelLabel(type)->getString(), std::to_string(top));

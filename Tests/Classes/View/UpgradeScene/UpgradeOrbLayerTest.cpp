@@ -77,6 +77,7 @@ TEST_F(UpgradeOrbLayerTest, AnOrbAtLevelTenShowsItsTopEffectAndStillEquips) {
     EXPECT_EQ(PlayerState::getInstance()->getGem(), 0);
     EXPECT_EQ(page->getLevelLabel(ORB_TYPE_FREEZE)->getString(), "10");
     EXPECT_EQ(page->getPriceLabel()->getString(), "Max\nLevel");
+    EXPECT_EQ(page->getPriceLabel()->getColor(), UpgradeOrbLayer::ITEM_PRICE_COLOR) << "with no crystals left";
     EXPECT_EQ(page->getDescDetailLabel()->getString(), Orb::createOrb(ORB_TYPE_FREEZE, 10)->getMaxedDescDetail());
     EXPECT_FALSE(page->getBuyButton()->isEnabled());
     EXPECT_TRUE(page->getEquipButton()->isEnabled());

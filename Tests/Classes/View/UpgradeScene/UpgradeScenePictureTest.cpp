@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,8 +21,6 @@ namespace {
 
 using engine::Rect;
 
-constexpr int SCREEN_HEIGHT = 640;                        // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};        // pixels: 4:3, 16:9 and 20:9
 constexpr float TAG_SYMBOL_WIDTH = 20;                    // points at the price tag's left end that its symbol takes
 constexpr int DAY = 365, COIN = 9'876'543, GEM = 12'345;  // the last day, with wide numbers
 
@@ -78,6 +78,15 @@ void expectReadable(BaseUpgradeLayer* page, const std::string& what) {
         << "the price \"" << page->getPriceLabel()->getString() << "\" runs off its tag or over its symbol";
 }
 
+/// Where the picture a sprite draws lies on screen, its trimmed clear margins left out.
+Rect drawnOnScreen(const engine::Sprite* sprite) {
+    const engine::SpriteFrame* frame = sprite->getSpriteFrame();
+    const engine::Size full = frame->getOriginalSize(), drawn = frame->getRect().size;
+    const float offset = sprite->isFlippedX() ? -frame->getOffset().x : frame->getOffset().x;
+    const Rect local({full.width / 2 + offset - drawn.width / 2, 0}, {drawn.width, full.height});
+    return sprite->getNodeToWorldTransform().applyRect(local);
+}
+
 /// Every item of the page at its first level, a level on the way, and maxed; with nothing owned first, so the
 /// locked upgrades show their needs.
 void expectEveryItemReadable(BaseUpgradeLayer* page, UpgradesType firstType) {
@@ -96,15 +105,15 @@ void expectEveryItemReadable(BaseUpgradeLayer* page, UpgradesType firstType) {
 }
 
 /// Draws the running scene on a software screen and keeps it as `name`.png in the pictures folder.
-void keep(ShopStage& stage, int width, const std::string& name) {
-    ASSERT_TRUE(engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name));
+void keep(ShopStage& stage, const ShopScreen& screen, const std::string& name) {
+    ASSERT_TRUE(engine::testing::keepScreenPicture(stage.host, screen.width, screen.height, name));
 }
 
 TEST(UpgradeScenePictureTest, TheUpgradePagesAndTheHudReadWellOnEveryScreen) {
-    for (int width : SCREEN_WIDTHS) {
-        const std::string size = std::to_string(width);
+    for (const ShopScreen& screen : SHOP_SCREENS) {
+        const std::string size = screen.name();
         SCOPED_TRACE(size);
-        ShopStage stage(DAY, {float(width), float(SCREEN_HEIGHT)});
+        ShopStage stage(DAY, screen.pixels());
         ShopStage::setBalances(COIN, GEM);
         UpgradeScene* shop = stage.enterShop();
         UpgradeContainerLayer* hud = shop->getContainerLayer();
@@ -117,11 +126,11 @@ TEST(UpgradeScenePictureTest, TheUpgradePagesAndTheHudReadWellOnEveryScreen) {
         BaseUpgradeLayer* hero = shop->getPages()[UPGRADE_PAGE_ASEP];
         hero->selectItem(UPGRADES_TYPE_ASEP_BURST_SHOOT);
         stage.host.run(0.5f);
-        keep(stage, width, "shop_hero_needs_" + size);
+        keep(stage, screen, "shop_hero_needs_" + size);
         expectEveryItemReadable(hero, UPGRADES_TYPE_ASEP_HP);
         hero->selectItem(UPGRADES_TYPE_ASEP_ATK);
         stage.host.run(0.5f);
-        keep(stage, width, "shop_hero_levels_" + size);
+        keep(stage, screen, "shop_hero_levels_" + size);
 
         stage.tap(hud->getShortcut(UPGRADE_PAGE_EUIS));
         stage.host.run(1.0f);
@@ -130,7 +139,7 @@ TEST(UpgradeScenePictureTest, TheUpgradePagesAndTheHudReadWellOnEveryScreen) {
         ShopStage::own(UPGRADES_TYPE_EUIS_MP, 4);
         mage->selectItem(2);
         stage.host.run(0.5f);
-        keep(stage, width, "shop_mage_" + size);
+        keep(stage, screen, "shop_mage_" + size);
 
         // A finger holding the pages halfway from the mage's to the spells': the pictures lag their windows.
         const engine::Vec2 from(stage.screen().width * 0.75f, stage.screen().height / 2);
@@ -140,8 +149,51 @@ TEST(UpgradeScenePictureTest, TheUpgradePagesAndTheHudReadWellOnEveryScreen) {
             stage.host.touchMove(1, from + engine::Vec2(dx, 0));
             stage.host.step();
         }
-        keep(stage, width, "shop_sliding_" + size);
+        keep(stage, screen, "shop_sliding_" + size);
         stage.host.touchUp(1, from - engine::Vec2(stage.screen().width / 2, 0));
+    }
+}
+
+TEST(UpgradeScenePictureTest, EveryPageStandsBetweenItsPillarsAndClearOfTheArrowsOnEveryScreen) {
+    for (const ShopScreen& screen : SHOP_SCREENS) {
+        SCOPED_TRACE(screen.name());
+        ShopStage stage(DAY, screen.pixels());
+        UpgradeScene* shop = stage.enterShop();
+        UpgradeContainerLayer* hud = shop->getContainerLayer();
+        const float width = stage.screen().width;
+        for (int id = 0; id < UPGRADE_PAGE_COUNT; ++id) {
+            SCOPED_TRACE(::testing::Message() << "page " << id);
+            shop->changeMenu(id);
+            stage.host.run(1.0f);
+            // A wall shows at either side of the page, however narrow the screen.
+            float leftWall = 0, rightWall = width;
+            for (const engine::Ref<engine::Node>& child : shop->getScrollLayer()->getPages()[id]->getChildren()) {
+                const auto* pillar = dynamic_cast<const engine::Sprite*>(child.get());
+                ASSERT_NE(pillar, nullptr);
+                const Rect drawn = drawnOnScreen(pillar);
+                if (pillar->isFlippedX()) {
+                    rightWall = drawn.minX();
+                } else {
+                    leftWall = drawn.maxX();
+                }
+            }
+            EXPECT_GE(leftWall, 8) << "no left wall";
+            EXPECT_LE(rightWall, width - 8) << "no right wall";
+
+            // The boxes stand between the walls and clear of the arrows, or centred where they cannot.
+            const BaseUpgradeLayer* page = shop->getPages()[id].get();
+            const Rect boxes[] = {onScreen(page->getIconBox()), onScreen(page->getInformationBox())};
+            const float left = std::min(boxes[0].minX(), boxes[1].minX());
+            const float right = std::max(boxes[0].maxX(), boxes[1].maxX());
+            EXPECT_GE(left, leftWall) << "a box stands in the left wall";
+            EXPECT_LE(right, rightWall) << "a box stands in the right wall";
+            if (std::abs(left + right - width) < 1) continue;
+            for (const Rect& box : boxes) {
+                for (const engine::MenuItem* arrow : {hud->getLeftArrow(), hud->getRightArrow()}) {
+                    EXPECT_FALSE(overlap(box, onScreen(arrow))) << "a box meets an arrow";
+                }
+            }
+        }
     }
 }
 
