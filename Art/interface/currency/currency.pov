@@ -45,7 +45,8 @@ camera { orthographic location <0, 0, -100> look_at 0 right x*24 up y*24 }
       texture { pigment { rgb Ink * 0.5 + Ice * 0.5 } finish { emission 1 diffuse 0 ambient 0 } }
     }
   #end
-  rotate y * 15 rotate x * -14 translate y * 1.6
+  // As big to the eye as the coin beside it: a stone is narrower than a disc, so it stands a little taller.
+  rotate y * 15 rotate x * -14 scale 1.2 translate y * 2
 }
 
 #if (Icon = 0) object { Coin } #else object { Crystal } #end

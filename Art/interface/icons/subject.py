@@ -89,9 +89,10 @@ def picture(name):
     from interface.kit import symbols as s
 
     def regen_over(base):
+        # The badge sits at the top right: the shop writes the level at the bottom right.
         def draw(d):
             base(d)
-            d.unit(0.5, 0.5, 0.5, s.regen_arrow)
+            d.unit(0.5, -0.5, 0.5, s.regen_arrow)
         return draw
 
     def two(fn, k=0.62, spread=0.35):
@@ -105,10 +106,10 @@ def picture(name):
         "drop": s.drop, "heal": lambda d: (s.cross(d), d.unit(0.65, -0.65, 0.3, s.sparkle_white)),
         "quick_shots": lambda d: [d.unit(0.15, y, 0.45, lambda d: (s.speed_lines(d, -0.9, [0], 0.9), s.bullet(d)))
                                   for y in (-0.5, 0.05, 0.6)],
-        "heart_regen": regen_over(lambda d: d.unit(-0.12, -0.12, 0.85, s.heart)),
+        "heart_regen": regen_over(lambda d: d.unit(-0.12, 0.1, 0.85, s.heart)),
         "dome_heart": lambda d: (s.dome(d), d.unit(0, 0.0, 0.38, s.heart)),
-        "dome_regen": regen_over(lambda d: d.unit(-0.1, -0.1, 0.9, s.dome)),
-        "drop_regen": regen_over(lambda d: d.unit(-0.15, -0.1, 0.85, s.drop)),
+        "dome_regen": regen_over(lambda d: d.unit(-0.1, 0.1, 0.9, s.dome)),
+        "drop_regen": regen_over(lambda d: d.unit(-0.15, 0.1, 0.85, s.drop)),
         "ice_wall_2": lambda d: s.ice_wall(d, 2), "ice_wall_3": lambda d: s.ice_wall(d, 3),
         "fireball": s.fireball, "fireballs": three(s.fireball, 0.55),
         "bolt": s.bolt, "bolts": lambda d: [d.unit(x, y, k, s.bolt) for x, y, k in

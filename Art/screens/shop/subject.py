@@ -181,7 +181,7 @@ def price_tag(size, symbol):
         d.circle(15, 10, 6.5, palette.GOLD, ink=1.4)
         d.circle(15, 10, 3.5, "none", ink=1.0)
     else:
-        d.path("M15,3 L21,9 L15,17 L9,9Z", palette.ICE, ink=1.4)
+        d.path("M15,2 L21.5,8.5 L15,18 L8.5,8.5Z", palette.ICE, ink=1.4)  # a stone, as big to the eye as the coin
     return d.render(size)
 
 
@@ -255,7 +255,7 @@ def page_job(word):
 for _word in PLACES:
     page_job(_word)
 
-SHORTCUTS = ["asep", "euis", "gun", "magic", "orb"]
+SHORTCUTS = ["asep", "euis", "magic", "gun", "orb"]  # in the shop's page order
 
 
 @subject.job(provides=["upgrade_container_border.png", "upgrade_container_button_start.png",
@@ -287,8 +287,8 @@ def frame(job):
     d.circle(13, 13, 12, palette.WOOD, ink=1.8)
     d.circle(13, 13, 9.5, palette.PARCHMENT_DARK, ink=1.2)
     out["upgrade_container_shortcut_frame.png"] = d.render(p("upgrade_container_shortcut_frame.png"))
-    marks = [lambda d: d.unit(0, 0, 1, s.sword, rotate=35), s.drop,
-             lambda d: d.unit(0, 0, 1, lambda d: s.bullet(d), rotate=-30), s.bolt, s.sparkle_white]
+    marks = [lambda d: d.unit(0, 0, 1, s.sword, rotate=35), s.drop, s.bolt,
+             lambda d: d.unit(0, 0, 1, lambda d: s.bullet(d), rotate=-30), s.sparkle_white]
     for i, mark in enumerate(marks):
         d = Drawing(22, 22)
         d.unit(11, 11, 8, mark)
