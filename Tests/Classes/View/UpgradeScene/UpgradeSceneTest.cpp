@@ -1,17 +1,24 @@
 // The shop played by touch, entered and left through the real loading screen: dragging the pillars, the shortcuts
-// and arrows to every page, only the current page ever taking taps, buying on the hero's and the mage's pages and
-// finding it all after a restart, the back key, the music, and starting the next day or leaving for the title menu.
+// and arrows to every page, only the current page ever taking taps, buying and equipping on every page and finding
+// it all after a restart and in the next session of the game, the back key in every state of the shop, the music,
+// and starting the next day or leaving for the title menu.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Entities/Items/Gun.h"
 #include "Entities/Items/Magic.h"
 #include "Entities/Items/Orb.h"
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
+#include "Tests/Support/GameSession.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/PlayingScene.h"
+#include "View/UpgradeScene/SlottedItemLayer.h"
 #include "View/UpgradeScene/UpgradeAsepLayer.h"
 #include "View/UpgradeScene/UpgradeContainerLayer.h"
 #include "View/UpgradeScene/UpgradeEuisLayer.h"
+#include "View/UpgradeScene/UpgradeGunLayer.h"
 #include "View/UpgradeScene/UpgradeMagicLayer.h"
 #include "View/UpgradeScene/UpgradeOrbLayer.h"
 
@@ -295,6 +302,229 @@ TEST(UpgradeSceneFlowTest, TheExitButtonLeavesForTheTitleMenuAndAPlayingTrackIsN
     EXPECT_EQ(stage.host.audioPort().musicPlays.size(), plays);
     stage.tap(shop->getContainerLayer()->getExitButton());
     EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
+}
+
+TEST(UpgradeSceneBackKeyTest, TheBackKeyDoesWhatEachStateOfTheShopCallsFor) {
+    enum Does { STAYS, CLOSES_THE_PICKER, LEAVES_FOR_THE_TITLE_MENU, GOES_ON_TO_THE_DAY };
+    struct Case {
+        const char* state;
+        std::function<void(ShopStage&, UpgradeScene*)> enter;
+        Does does;
+    };
+    const auto onPage = [](ShopStage& stage, UpgradeScene* shop, int page) {
+        stage.tap(shop->getContainerLayer()->getShortcut(page));
+        stage.host.run(1.0f);
+    };
+    const auto openPicker = [onPage](ShopStage& stage, UpgradeScene* shop, int page, int item) {
+        onPage(stage, shop, page);
+        stage.tap(shop->getPages()[page]->getIcon(item));
+        stage.tap(shop->getPages()[page]->getEquipButton());
+    };
+    const Case cases[] = {
+        {"idle on the first page", [](ShopStage&, UpgradeScene*) {}, LEAVES_FOR_THE_TITLE_MENU},
+        {"idle on the guns' page", [&](ShopStage& stage, UpgradeScene* shop) { onPage(stage, shop, UPGRADE_PAGE_GUN); },
+         LEAVES_FOR_THE_TITLE_MENU},
+        {"the spell picker open",
+         [&](ShopStage& stage, UpgradeScene* shop) { openPicker(stage, shop, UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE1); },
+         CLOSES_THE_PICKER},
+        {"the orb picker open",
+         [&](ShopStage& stage, UpgradeScene* shop) { openPicker(stage, shop, UPGRADE_PAGE_ORB, ORB_TYPE_BURN); },
+         CLOSES_THE_PICKER},
+        {"the spell picker fading out",
+         [&](ShopStage& stage, UpgradeScene* shop) {
+             openPicker(stage, shop, UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE1);
+             stage.host.tap({4, 4});
+             stage.host.run(0.1f);
+         },
+         CLOSES_THE_PICKER},
+        {"the tutorial running",
+         [](ShopStage&, UpgradeScene* shop) {
+             // As the first visit's setup leaves the shop while its tutorial runs.
+             shop->setState(UPGRADE_STATE_TUTORIAL);
+             shop->getContainerLayer()->enableMenu(false);
+             shop->getContainerLayer()->setKeyboardEnabled(false);
+         },
+         STAYS},
+        {"not idle", [](ShopStage&, UpgradeScene* shop) { shop->setState(UPGRADE_STATE_NONE); }, STAYS},
+        {"leaving for the next day",
+         [](ShopStage& stage, UpgradeScene* shop) { stage.tap(shop->getContainerLayer()->getStartButton()); },
+         GOES_ON_TO_THE_DAY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        ShopStage stage(DAY);
+        ShopStage::own(Magic::createMagic(MAGIC_TYPE_ICE1, 1));
+        ShopStage::own(Orb::createOrb(ORB_TYPE_BURN, 1));
+        UpgradeScene* shop = stage.enterShop();
+        c.enter(stage, shop);
+        auto* picker = dynamic_cast<EquipFrameDelegate*>(shop->getCurrentLayer());
+        if (c.does == CLOSES_THE_PICKER) {
+            ASSERT_TRUE(picker && picker->isEquipFrameShown());
+        }
+        stage.takeEffects();
+        stage.host.pressBack();
+        stage.host.step();
+        engine::Director& director = stage.host.director();
+        switch (c.does) {
+            case STAYS:
+                stage.host.run(1.0f);
+                EXPECT_EQ(director.getRunningScene(), shop);
+                EXPECT_FALSE(director.isSceneChanging());
+                EXPECT_TRUE(stage.takeEffects().empty());
+                break;
+            case CLOSES_THE_PICKER:
+                stage.host.run(0.3f);
+                EXPECT_FALSE(picker->isEquipFrameShown());
+                EXPECT_EQ(director.getRunningScene(), shop);
+                EXPECT_FALSE(director.isSceneChanging());
+                // The next press leaves.
+                stage.host.pressBack();
+                stage.host.step();
+                EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
+                break;
+            case LEAVES_FOR_THE_TITLE_MENU:
+                EXPECT_TRUE(playedSound(stage.takeEffects(), ResourceList::getInstance()->buttonClick()));
+                EXPECT_NE(dynamic_cast<MainMenuScene*>(stage.afterLoading()), nullptr);
+                break;
+            case GOES_ON_TO_THE_DAY:
+                EXPECT_NE(dynamic_cast<PlayingScene*>(stage.afterLoading()), nullptr);
+                break;
+        }
+    }
+}
+
+/// A finger on the middle of a node, then a frame.
+void tapOn(engine::testing::HeadlessHost& host, const engine::Node* node) {
+    host.tap(ShopStage::middleOf(node));
+    host.step();
+}
+
+TEST(UpgradeSceneSessionTest, WhatIsBoughtAndEquippedByTouchOnEveryPageIsThereInTheNextSession) {
+    engine::testing::TemporaryFolder data;
+    constexpr int day = 160;  // the fourth map: two orb slots in its guns
+    int coin = 0, gem = 0;
+    {
+        engine::testing::HeadlessHost host;
+        engine::testing::GameSession session(host, data.path());
+        PlayerState& player = session.player();
+        player.setCurrentDay(day);
+        player.setUpgradeTutorialPlayed(true);
+        ShopStage::setBalances(10'000'000, 100'000);
+        engine::Ref<UpgradeScene> entering = UpgradeScene::create();
+        UpgradeScene* shop = entering.get();
+        ASSERT_TRUE(session.enterThroughLoading(entering));
+        UpgradeContainerLayer* hud = shop->getContainerLayer();
+        const auto page = [shop](int id) { return shop->getPages()[id].get(); };
+        const auto turnTo = [&](int id) {
+            tapOn(host, hud->getShortcut(id));
+            host.run(1.0f);
+        };
+        const auto buy = [&](int id, int item, int times) {
+            tapOn(host, page(id)->getIcon(item));
+            EXPECT_EQ(page(id)->getSelectedItem(), item) << "page " << id;
+            for (int i = 0; i < times; ++i) tapOn(host, page(id)->getBuyButton());
+        };
+        const auto equipInto = [&](int id, int item, int slot) {
+            tapOn(host, page(id)->getIcon(item));
+            tapOn(host, page(id)->getEquipButton());
+            tapOn(host, dynamic_cast<SlottedItemLayer*>(page(id))->getPicker().getSlot(slot));
+            host.run(0.3f);
+        };
+
+        // The hero: movement speed waits for five levels of HP and of HP regeneration.
+        buy(UPGRADE_PAGE_ASEP, UPGRADES_TYPE_ASEP_MOVESPEED, 1);
+        EXPECT_FALSE(player.getUpgrades(UPGRADES_TYPE_ASEP_MOVESPEED));
+        buy(UPGRADE_PAGE_ASEP, UPGRADES_TYPE_ASEP_HP, 5);
+        buy(UPGRADE_PAGE_ASEP, UPGRADES_TYPE_ASEP_HP_REGEN, 5);
+        buy(UPGRADE_PAGE_ASEP, UPGRADES_TYPE_ASEP_MOVESPEED, 2);
+        // The shield and the mage, for gold and for crystals.
+        turnTo(UPGRADE_PAGE_EUIS);
+        buy(UPGRADE_PAGE_EUIS, 0, 3);
+        buy(UPGRADE_PAGE_EUIS, 3, 1);
+        // Spells: Storm of Ice waits for Ice Spike, which a new game owns at level 1, at level 5; then Ice Spike
+        // moves out of the first slot into the third and Storm of Ice takes the first.
+        turnTo(UPGRADE_PAGE_MAGIC);
+        buy(UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE2, 1);
+        EXPECT_FALSE(player.getMagic(MAGIC_TYPE_ICE2));
+        buy(UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE1, 4);
+        buy(UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE2, 1);
+        equipInto(UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE1, 2);
+        equipInto(UPGRADE_PAGE_MAGIC, MAGIC_TYPE_ICE2, 0);
+        // A gun of two orb slots, bought and so equipped.
+        turnTo(UPGRADE_PAGE_GUN);
+        buy(UPGRADE_PAGE_GUN, GUN_TYPE_7, 1);
+        // Orbs: the third slot stays locked, and a tap on it leaves the picker open.
+        turnTo(UPGRADE_PAGE_ORB);
+        buy(UPGRADE_PAGE_ORB, ORB_TYPE_FREEZE, 2);
+        buy(UPGRADE_PAGE_ORB, ORB_TYPE_BURN, 1);
+        auto* orbs = dynamic_cast<SlottedItemLayer*>(page(UPGRADE_PAGE_ORB));
+        tapOn(host, orbs->getEquipButton());
+        tapOn(host, orbs->getPicker().getSlot(2));
+        EXPECT_TRUE(orbs->isEquipFrameShown());
+        EXPECT_EQ(player.getOrbEquipped(2), -1);
+        tapOn(host, orbs->getPicker().getSlot(1));
+        host.run(0.3f);
+        equipInto(UPGRADE_PAGE_ORB, ORB_TYPE_FREEZE, 0);
+
+        coin = player.getCoin();
+        gem = player.getGem();
+        EXPECT_LT(coin, 10'000'000);
+        EXPECT_LT(gem, 100'000);
+        tapOn(host, hud->getExitButton());
+        EXPECT_TRUE(session.settle());
+    }
+
+    // The next start of the game, over the same data: it reads the saved game as the intro does.
+    engine::testing::HeadlessHost host;
+    engine::testing::GameSession session(host, data.path());
+    PlayerState& player = session.player();
+    player.loadGame();
+    EXPECT_EQ(player.getCurrentDay(), day);
+    EXPECT_EQ(player.getCoin(), coin);
+    EXPECT_EQ(player.getGem(), gem);
+    struct Level {
+        engine::Ref<Buyable> owned;
+        int level;
+    };
+    const Level levels[] = {
+        {player.getUpgrades(UPGRADES_TYPE_ASEP_HP), 5},
+        {player.getUpgrades(UPGRADES_TYPE_ASEP_HP_REGEN), 5},
+        {player.getUpgrades(UPGRADES_TYPE_ASEP_MOVESPEED), 2},
+        {player.getUpgrades(UPGRADES_TYPE_FORTRESS_HP), 3},
+        {player.getUpgrades(UPGRADES_TYPE_EUIS_MP_REGEN), 1},
+        {player.getMagic(MAGIC_TYPE_ICE1), 5},
+        {player.getMagic(MAGIC_TYPE_ICE2), 1},
+        {player.getOrb(ORB_TYPE_FREEZE), 2},
+        {player.getOrb(ORB_TYPE_BURN), 1},
+    };
+    for (const Level& l : levels) {
+        ASSERT_TRUE(l.owned);
+        EXPECT_EQ(l.owned->getLevel(), l.level) << l.owned->getName();
+    }
+    EXPECT_EQ(player.getMagicEquipped(0), MAGIC_TYPE_ICE2);
+    EXPECT_EQ(player.getMagicEquipped(1), -1);
+    EXPECT_EQ(player.getMagicEquipped(2), MAGIC_TYPE_ICE1);
+    EXPECT_EQ(player.getGunEquipped(), GUN_TYPE_7);
+    EXPECT_EQ(player.getOrbEquipped(0), ORB_TYPE_FREEZE);
+    EXPECT_EQ(player.getOrbEquipped(1), ORB_TYPE_BURN);
+    EXPECT_EQ(player.getOrbEquipped(2), -1);
+
+    // And the shop shows it all.
+    engine::Ref<UpgradeScene> entering = UpgradeScene::create();
+    UpgradeScene* shop = entering.get();
+    ASSERT_TRUE(session.enterThroughLoading(entering));
+    ResourceList* list = ResourceList::getInstance();
+    EXPECT_EQ(shop->getContainerLayer()->getGoldLabel()->getString(), std::to_string(coin));
+    EXPECT_EQ(shop->getPages()[UPGRADE_PAGE_ASEP]->getLevelLabel(UPGRADES_TYPE_ASEP_MOVESPEED)->getString(), "2");
+    auto* spells = dynamic_cast<SlottedItemLayer*>(shop->getPages()[UPGRADE_PAGE_MAGIC].get());
+    EXPECT_EQ(spells->getSlotIcon(0)->getSpriteFrame(), list->iconMagic(MAGIC_TYPE_ICE2));
+    EXPECT_EQ(spells->getSlotIcon(2)->getSpriteFrame(), list->iconMagic(MAGIC_TYPE_ICE1));
+    auto* guns = dynamic_cast<UpgradeGunLayer*>(shop->getPages()[UPGRADE_PAGE_GUN].get());
+    EXPECT_EQ(guns->getEquippedGunIcon()->getSpriteFrame(), list->iconGun(GUN_TYPE_7));
+    auto* orbs = dynamic_cast<SlottedItemLayer*>(shop->getPages()[UPGRADE_PAGE_ORB].get());
+    EXPECT_EQ(orbs->getSlotIcon(0)->getSpriteFrame(), list->iconOrb(ORB_TYPE_FREEZE));
+    EXPECT_EQ(orbs->getSlotIcon(1)->getSpriteFrame(), list->iconOrb(ORB_TYPE_BURN));
+    EXPECT_EQ(orbs->getSlotIcon(2)->getSpriteFrame(), list->iconLocked());
 }
 
 }  // namespace
