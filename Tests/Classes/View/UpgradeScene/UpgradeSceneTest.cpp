@@ -310,6 +310,7 @@ TEST(UpgradeSceneBackKeyTest, TheBackKeyDoesWhatEachStateOfTheShopCallsFor) {
         const char* state;
         std::function<void(ShopStage&, UpgradeScene*)> enter;
         Does does;
+        bool firstVisit = false;
     };
     const auto onPage = [](ShopStage& stage, UpgradeScene* shop, int page) {
         stage.tap(shop->getContainerLayer()->getShortcut(page));
@@ -337,14 +338,7 @@ TEST(UpgradeSceneBackKeyTest, TheBackKeyDoesWhatEachStateOfTheShopCallsFor) {
              stage.host.run(0.1f);
          },
          CLOSES_THE_PICKER},
-        {"the tutorial running",
-         [](ShopStage&, UpgradeScene* shop) {
-             // As the first visit's setup leaves the shop while its tutorial runs.
-             shop->setState(UPGRADE_STATE_TUTORIAL);
-             shop->getContainerLayer()->enableMenu(false);
-             shop->getContainerLayer()->setKeyboardEnabled(false);
-         },
-         STAYS},
+        {"the first visit's tour running", [](ShopStage&, UpgradeScene*) {}, STAYS, true},
         {"not idle", [](ShopStage&, UpgradeScene* shop) { shop->setState(UPGRADE_STATE_NONE); }, STAYS},
         {"leaving for the next day",
          [](ShopStage& stage, UpgradeScene* shop) { stage.tap(shop->getContainerLayer()->getStartButton()); },
@@ -355,9 +349,13 @@ TEST(UpgradeSceneBackKeyTest, TheBackKeyDoesWhatEachStateOfTheShopCallsFor) {
         ShopStage stage(DAY);
         ShopStage::own(Magic::createMagic(MAGIC_TYPE_ICE1, 1));
         ShopStage::own(Orb::createOrb(ORB_TYPE_BURN, 1));
+        PlayerState::getInstance()->setUpgradeTutorialPlayed(!c.firstVisit);
         UpgradeScene* shop = stage.enterShop();
         c.enter(stage, shop);
         auto* picker = dynamic_cast<EquipFrameDelegate*>(shop->getCurrentLayer());
+        if (c.firstVisit) {
+            ASSERT_EQ(shop->getUpgradeState(), UPGRADE_STATE_TUTORIAL);
+        }
         if (c.does == CLOSES_THE_PICKER) {
             ASSERT_TRUE(picker && picker->isEquipFrameShown());
         }
