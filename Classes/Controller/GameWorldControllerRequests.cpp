@@ -166,15 +166,21 @@ void GameWorldController::bossSpawningMinions(int n) { spawnController_->spawnAd
 
 void GameWorldController::bossFightFinished() {
     if (!endDay(DayOutcome::WON)) return;
+    // As on any won day, the back key waits for the result panel, so no pause panel opens under it.
+    if (playingScene_) playingScene_->setKeyboardEnabledGameControl(false);
     controlView_->showController(false, true);
     if (playingScene_) playingScene_->levelFinish();
 }
 
 void GameWorldController::finalBossFightFinished() {
     if (!endDay(DayOutcome::WON)) return;
+    if (playingScene_) playingScene_->setKeyboardEnabledGameControl(false);
     controlView_->showController(false, true);
     cutsceneView_->finalStory([this] {
-        PlayerState::getInstance()->setGameFinished(true);
+        // Saved at once: the title menu that follows may be left without another save.
+        PlayerState* state = PlayerState::getInstance();
+        state->setGameFinished(true);
+        state->saveGame();
         if (playingScene_) playingScene_->gameCompleted();
     });
 }
