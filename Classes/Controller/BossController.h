@@ -90,7 +90,7 @@ public:
     /// The boss's HP reached 0 half a second ago: its dialogue, and what follows it.
     void bossDefeated();
 
-    /// Seconds before any skill may start; a skill under way holds it at SKILL_BUSY.
+    /// Seconds before any skill may start; a skill under way sets it to SKILL_BUSY, and its end to a short pause.
     float getGlobalCooldown() const { return globalCooldown_; }
     /// Seconds before a skill may start again.
     float getSkillCooldown(BossSkill skill) const { return skillCooldown_[skill]; }

@@ -69,6 +69,8 @@ public:
     void hidePersistentTextbox();
     /// Turns the tap wait and the blinking hint on or off.
     void waitForTap(bool wait);
+    /// Whether an open dialogue waits for a tap, its hint blinking.
+    bool isWaitingForTap() const { return waitingForTap_; }
 
     // Short messages.
     /// A notification that drifts up and fades over 2.0 s.
