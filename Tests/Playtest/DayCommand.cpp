@@ -21,6 +21,7 @@
 #include "Tests/Playtest/Watchdog.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameOverLayer.h"
 #include "View/Playing/PauseLayer.h"
@@ -89,6 +90,8 @@ private:
     /// Frames until a new playing scene has the screen and its fade in has ended, or the shop.
     PlayingScene& awaitNewDay(const PlayingScene& old);
     void awaitShop();
+    /// Frames until the title menu has the screen after the final story, with the finished game saved.
+    void awaitTitle();
     /// What changes while a day goes on; the same value for `stall` seconds is a stall.
     std::vector<long> signature(PlayingScene& scene) const;
     void printAttempt(PlayingScene& scene, const std::string& outcome, float seconds) const;
@@ -143,6 +146,20 @@ PlayingScene& DayRun::awaitNewDay(const PlayingScene& old) {
     if (!next || next == &old) throw Failure{"a retry did not go straight to a new day"};
     for (float t = 0; t < SCENE_WAIT && host_.director().isSceneChanging(); t += FRAME) step();
     return *next;
+}
+
+void DayRun::awaitTitle() {
+    for (float t = 0; t < SCENE_WAIT; t += FRAME) {
+        step();
+        if (dynamic_cast<MainMenuScene*>(host_.director().getRunningScene()) && !host_.director().isSceneChanging()) {
+            const engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+            if (!store->getBoolForKey("_gameFinished")) throw Failure{"the finished game was not saved"};
+            if (store->getIntegerForKey("_currentDay", -1) != GameWorld::LAST_DAY)
+                throw Failure{"the finished game left the last day"};
+            return;
+        }
+    }
+    throw Failure{"the title menu did not follow the final story"};
 }
 
 void DayRun::awaitShop() {
@@ -213,6 +230,8 @@ std::string DayRun::playAttempt(PlayingScene& scene) {
     float sinceChange = 0, sinceWaves = 0, t = 0;
     for (; t < limit_; t += FRAME) {
         if (scene.getState() == PLAYING_STATE_RESULT || scene.getState() == PLAYING_STATE_GAME_OVER) break;
+        // The last boss's fall ends the day with the final story and the way to the title menu.
+        if (host_.director().isSceneChanging()) break;
         player_.act(scene, FRAME);
         step();
         if (player_.wavesStarted()) sinceWaves += FRAME;
@@ -250,6 +269,10 @@ std::string DayRun::run() {
         if (outcome == "quit") {
             awaitShop();
             if (PlayerState::getInstance()->getCurrentDay() != day_) throw Failure{"quitting changed the day"};
+            return outcome;
+        }
+        if (outcome == "won" && scene->getState() != PLAYING_STATE_RESULT) {
+            awaitTitle();
             return outcome;
         }
         if (outcome == "won") {

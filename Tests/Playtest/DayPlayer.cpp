@@ -9,7 +9,10 @@
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
 #include "Library/VirtualJoystick.h"
+#include "Preferences/Constants.h"
+#include "Preferences/ResourceList.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
 #include "View/Playing/PlayingScene.h"
@@ -32,8 +35,61 @@ constexpr float LOW_MANA = 0.3f;
 constexpr float PUSH = 0.8f;
 /// A push too small to move anyone, for taking a stick without steering.
 constexpr engine::Vec2 TOUCH_ONLY{0.01f, 0};
+/// Seconds a dialogue's line is read before the tap that moves it on.
+constexpr float READING_TIME = 0.4f;
 constexpr int SPELL_FINGER = 3;
 constexpr int TAP_FINGER = 4;
+
+/// Metres from the boss within which the hero runs from it, and from a lightning mark within which he leaves it.
+constexpr float BOSS_KEEP_OFF = 4.5f;
+constexpr float MARK_KEEP_OFF = 2.3f;
+/// Metres from the world's edge at which the hero, running, turns back towards the middle.
+constexpr float EDGE_MARGIN = 3.0f;
+
+/// The boss while it fights, or null.
+Monster* fightingBoss(GameWorld& world) {
+    for (const engine::Ref<Monster>& monster : world.getMonsters()) {
+        if (monster->getType() == MONSTER_TYPE_JACKY && !monster->getDead() && !monster->getIgnored())
+            return monster.get();
+    }
+    return nullptr;
+}
+
+/// The lightning mark on the battlefield nearest a point, metres, if any is within `reach`.
+bool nearestMark(const engine::Node& battlefield, engine::Vec2 point, float reach, engine::Vec2& mark) {
+    const engine::SpriteFrame* circle = ResourceList::getInstance()->monsterBossLightningCircle();
+    bool found = false;
+    for (const engine::Ref<engine::Node>& child : battlefield.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (!sprite || !circle || sprite->getSpriteFrame() != circle) continue;
+        const engine::Vec2 at = sprite->getPosition();
+        const engine::Vec2 metres(at.x / constants::PTM_RATIO,
+                                  at.y / (constants::PTM_RATIO * constants::HEIGHT_SCALING));
+        if (metres.distance(point) < reach) {
+            reach = metres.distance(point);
+            mark = metres;
+            found = true;
+        }
+    }
+    return found;
+}
+
+/// Running from `danger`, sideways as much as away so that the hero circles it, on the side that keeps him
+/// nearer the middle of the world, and straight for the middle when the world's edge is near.
+engine::Vec2 runFrom(engine::Vec2 hero, engine::Vec2 danger) {
+    engine::Vec2 away = hero - danger;
+    away = away.length() > 0 ? away.normalized() : engine::Vec2{1, 0};
+    const engine::Vec2 middle{constants::WORLD_WIDTH / 2, constants::WORLD_HEIGHT / 2};
+    const engine::Vec2 inwards = (middle - hero).normalized();
+    const engine::Vec2 left = away + engine::Vec2{-away.y, away.x};
+    const engine::Vec2 right = away + engine::Vec2{away.y, -away.x};
+    engine::Vec2 run = left.dot(inwards) > right.dot(inwards) ? left : right;
+    if (hero.x < EDGE_MARGIN || hero.y < EDGE_MARGIN || hero.x > constants::WORLD_WIDTH - EDGE_MARGIN ||
+        hero.y > constants::WORLD_HEIGHT - EDGE_MARGIN) {
+        run = run.normalized() + inwards * 2;
+    }
+    return run.normalized();
+}
 
 /// The living monster nearest a point, or null.
 Monster* nearestMonster(GameWorld& world, engine::Vec2 point) {
@@ -104,6 +160,7 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     if (!world || !hud || !world->getAsep() || !world->getFortress()) return;
     sinceSpell_ += dt;
     sinceRefill_ += dt;
+    readDialogue(scene, dt);
 
     if (style_ == Style::IDLE) {
         // Both sticks once, so the waves come; then hands off.
@@ -124,12 +181,37 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
         steer = (heroAt - nearest->getPositionInVec2()).normalized();
     }
     engine::Vec2 aim = nearest ? (nearest->getPositionInVec2() - heroAt).normalized() : engine::Vec2{};
+    // Against the boss: out of its lightning's marks first, then out of its reach, shooting it all the while.
+    if (Monster* boss = fightingBoss(*world)) {
+        const engine::Vec2 bossAt = boss->getPositionInVec2();
+        engine::Vec2 mark;
+        if (nearestMark(*scene.getWorldLayer(), heroAt, MARK_KEEP_OFF, mark)) {
+            steer = runFrom(heroAt, mark);
+        } else if (bossAt.distance(heroAt) < BOSS_KEEP_OFF) {
+            steer = runFrom(heroAt, bossAt);
+        }
+        aim = (bossAt - heroAt).normalized();
+    }
     if (hero->getDead()) steer = aim = {};
     hold(move_, hud->getMoveJoystick(), movedOnce_ || steer != engine::Vec2{} ? steer : TOUCH_ONLY);
     hold(shoot_, hud->getShootJoystick(), shotOnce_ || aim != engine::Vec2{} ? aim : TOUCH_ONLY);
 
     if (spellStep_ != 0 || (threat && wavesStarted() && sinceSpell_ >= SPELL_INTERVAL)) castNow(scene);
     if (sinceRefill_ >= REFILL_INTERVAL) refillWhenLow(scene);
+}
+
+void DayPlayer::readDialogue(PlayingScene& scene, float dt) {
+    const CutsceneLayer* overlay = scene.getCutsceneLayer();
+    if (!overlay || !overlay->isWaitingForTap()) {
+        reading_ = 0;
+        return;
+    }
+    reading_ += dt;
+    if (reading_ < READING_TIME) return;
+    // Anywhere on the screen moves the dialogue on; the middle is clear of the sticks.
+    const engine::Size screen = overlay->getContentSize();
+    host_->tap({screen.width / 2, screen.height / 2}, TAP_FINGER);
+    reading_ = 0;
 }
 
 void DayPlayer::castNow(PlayingScene& scene) {

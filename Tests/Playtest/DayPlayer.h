@@ -15,9 +15,10 @@ class VirtualJoystick;
 namespace playtest {
 
 /// Reads the battle as a player sees it and answers with fingers on the HUD, as a host delivers them: it takes both
-/// sticks once they show, which starts the waves; a fighter then steers the hero to the monster nearest the
-/// fortress, keeps the shoot stick on the monster nearest the hero, refills the mana when it runs low and casts a
-/// spell at the fortress's nearest threat now and then. An idler takes the sticks once and then stands still.
+/// sticks once they show, which starts the waves, and taps each dialogue on once its line has been read; a fighter then
+/// steers the hero to the monster nearest the fortress, keeps the shoot stick on the monster nearest the hero, refills
+/// the mana when it runs low and casts a spell at the fortress's nearest threat now and then. An idler takes the sticks
+/// once and then stands still.
 class DayPlayer {
 public:
     enum class Style { FIGHT, IDLE };
@@ -46,6 +47,8 @@ private:
         bool down = false;
     };
     void hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction);
+    /// Taps an open dialogue on once its line has been read.
+    void readDialogue(PlayingScene& scene, float dt);
     void castNow(PlayingScene& scene);
     void refillWhenLow(PlayingScene& scene);
 
@@ -59,6 +62,7 @@ private:
     engine::Vec2 spellTarget_;
     float sinceSpell_ = 0;   ///< seconds
     float sinceRefill_ = 0;  ///< seconds
+    float reading_ = 0;      ///< seconds the open dialogue has waited for a tap
     bool movedOnce_ = false;
     bool shotOnce_ = false;
     int refills_ = 0;
