@@ -8,9 +8,13 @@ namespace playtest {
 bool Arguments::parse(int argc, char** argv, int first, std::string& error) {
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+        if (arg == "--") {
             error = "unexpected argument '" + arg + "'";
             return false;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            words_.push_back(arg);
+            continue;
         }
         const std::string name = arg.substr(2);
         if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
@@ -28,6 +32,13 @@ std::optional<std::string> Arguments::take(const std::string& name) {
     std::string value = it->second;
     values_.erase(it);
     return value;
+}
+
+std::optional<std::string> Arguments::takeWord() {
+    if (words_.empty()) return std::nullopt;
+    std::string word = words_.front();
+    words_.erase(words_.begin());
+    return word;
 }
 
 bool Arguments::takeSwitch(const std::string& name) {
@@ -70,6 +81,10 @@ bool Arguments::takeSeconds(const std::string& name, float fallback, float& out,
 }
 
 bool Arguments::finish(std::string& error) const {
+    if (!words_.empty()) {
+        error = "unexpected argument '" + words_.front() + "'";
+        return false;
+    }
     if (!values_.empty()) {
         error = "unknown flag --" + values_.begin()->first;
         return false;

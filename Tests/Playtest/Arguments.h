@@ -8,12 +8,15 @@
 
 namespace playtest {
 
-/// A command's flags, "--name value" or a bare "--name", taken one by one by the command; whatever it does not
-/// take is an error, so a misspelt flag never passes unnoticed.
+/// A command's flags, "--name value" or a bare "--name", and its plain words (a folder, say), taken one by one by
+/// the command; whatever it does not take is an error, so a misspelt flag never passes unnoticed.
 class Arguments {
 public:
-    /// Reads argv[first..argc); false, with the reason, when something is not a flag.
+    /// Reads argv[first..argc); false, with the reason, when something cannot be read ("--" alone).
     bool parse(int argc, char** argv, int first, std::string& error);
+
+    /// The first plain word that is not a flag's value, removed; empty when there is none left.
+    std::optional<std::string> takeWord();
 
     /// The value of a flag, removed; empty when the flag is absent.
     std::optional<std::string> take(const std::string& name);
@@ -29,6 +32,7 @@ public:
 private:
     std::map<std::string, std::string> values_;
     std::vector<std::string> switches_;
+    std::vector<std::string> words_;
 };
 
 }  // namespace playtest

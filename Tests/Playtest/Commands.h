@@ -13,4 +13,7 @@ inline constexpr int EXIT_USAGE = 2;
 /// Plays one day from a prepared saved game (DayCommand.cpp).
 int runDay(Arguments& args);
 
+/// Keeps a picture of every screen, panel, shop page, map, spell and boss (GalleryCommand.cpp).
+int runGallery(Arguments& args);
+
 }  // namespace playtest

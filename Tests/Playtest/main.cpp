@@ -23,6 +23,9 @@ constexpr Command COMMANDS[] = {
      "          [--verbose]",
      "plays a day of the map from a prepared saved game, entered through the loading screen; one line per attempt",
      playtest::runDay},
+    {"gallery", "DIR [--size WxH] [--only NAME] [--seed N] [--data-dir DIR] [--verbose]",
+     "keeps a PNG of every screen, panel, shop page, map, spell and boss in DIR, drawn by the desktop's renderer",
+     playtest::runGallery},
 };
 
 void usage(std::FILE* out) {
