@@ -5,15 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Desktop/PngWriter.h"
-#include "Desktop/SdlRenderPort.h"
-#include "Desktop/Window.h"
-#include "Engine/graphics/Renderer.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
 #include "Entities/Buff/Buff.h"
@@ -21,7 +15,7 @@
 #include "Entities/Hero/AsepSprite.h"
 #include "Entities/Items/Gun.h"
 #include "Preferences/Constants.h"
-#include "Tests/Desktop/PinnedLibraries.h"
+#include "Tests/Desktop/PictureSheet.h"
 #include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
 
@@ -110,35 +104,11 @@ TEST_F(HeroPictureTest, EveryGunInEveryFacingWithItsSparkOnTheMuzzleAndHisFeetOn
     }
     stepAll(0.001f);  // the sparks' first frame
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    std::unique_ptr<Window> window = Window::open("hero sheet", {WIDTH / 2, HEIGHT / 2}, false, error);
-    ASSERT_TRUE(window) << error;
-    testing_support::pinLoadedLibraries();
+    testing_support::PictureSheet sheet({WIDTH / PIXELS_PER_POINT, HEIGHT / PIXELS_PER_POINT}, GROUND);
+    ASSERT_TRUE(sheet.ready());
     {
-        SdlRenderPort port(window->renderer(), {WIDTH, HEIGHT});
-        const engine::TextureId target = port.createRenderTarget(WIDTH, HEIGHT);
-        ASSERT_NE(target, 0u);
-        engine::Renderer renderer;
-        renderer.setPort(&port);
-        std::vector<uint8_t> rgba(size_t(WIDTH) * HEIGHT * 4);
-        auto render = [&](const char* name) {
-            port.beginFrame();
-            renderer.beginFrame({WIDTH / PIXELS_PER_POINT, HEIGHT / PIXELS_PER_POINT}, {WIDTH, HEIGHT}, target);
-            port.clear(GROUND);
-            layer->visit(renderer, engine::AffineTransform::identity(), true);
-            renderer.endFrame();
-            port.setRenderTarget(target);
-            ASSERT_TRUE(port.readPixels(0, 0, WIDTH, HEIGHT, rgba.data()));
-            if (const char* folder = std::getenv("AURELVANE_PICTURES")) {
-                EXPECT_TRUE(writePng(std::string(folder) + "/" + name + ".png", WIDTH, HEIGHT, rgba.data()));
-            }
-        };
-        auto pixel = [&](float xPoints, float yPoints) {
-            const int x = int(xPoints * PIXELS_PER_POINT), y = HEIGHT - 1 - int(yPoints * PIXELS_PER_POINT);
-            const uint8_t* p = &rgba[(size_t(y) * WIDTH + x) * 4];
-            return engine::Color4B{p[0], p[1], p[2], p[3]};
-        };
+        auto render = [&](const char* name) { sheet.render(layer.get(), name); };
+        auto pixel = [&](float xPoints, float yPoints) { return sheet.pixel({xPoints, yPoints}); };
 
         // As the battle draws him.
         render("hero_sheet");
@@ -167,10 +137,7 @@ TEST_F(HeroPictureTest, EveryGunInEveryFacingWithItsSparkOnTheMuzzleAndHisFeetOn
             EXPECT_EQ(pixel(feet.x, feet.y + 6), GROUND) << "shadow too high at " << feet.x << ", " << feet.y;
             EXPECT_EQ(pixel(feet.x + 20, feet.y), GROUND) << "shadow too wide at " << feet.x << ", " << feet.y;
         }
-        port.destroyTexture(target);
     }
-    window.reset();
-    SDL_Quit();
 }
 
 }  // namespace

@@ -1,30 +1,43 @@
 #pragma once
-// Keeps what the headless host shows as a PNG, for people to look at.
+// Keeps what a software screen shows as a PNG, for people to look at.
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Engine/scene/Director.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ImageFiles.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 namespace engine::testing {
 
-/// With AURELVANE_PICTURES set to a folder, draws the running scene for one frame on a software screen of
-/// `width` × `height` pixels and keeps it there as `name`.png; without, does nothing. False when the screen could
+/// The folder AURELVANE_PICTURES names, or null when pictures are not wanted.
+inline const char* picturesFolder() { return std::getenv("AURELVANE_PICTURES"); }
+
+/// With a pictures folder, keeps what the screen holds there as `name`.png; without, does nothing. False when the
+/// screen could not be read back.
+inline bool keepPicture(SoftwareRenderPort& screen, const std::string& name) {
+    const char* folder = picturesFolder();
+    if (!folder) return true;
+    const Size size = screen.outputSize();
+    const int width = int(size.width), height = int(size.height);
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    if (!screen.readPixels(0, 0, width, height, rgba.data())) return false;
+    writeFile(std::string(folder) + "/" + name + ".png", encodePng(width, height, 4, rgba));
+    return true;
+}
+
+/// With a pictures folder, draws the running scene for one frame on a software screen of `width` × `height`
+/// pixels and keeps it there as `name`.png; without, does nothing (and runs no frame). False when the screen could
 /// not be read back.
 inline bool keepScreenPicture(HeadlessHost& host, int width, int height, const std::string& name) {
-    const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return true;
+    if (!picturesFolder()) return true;
     SoftwareRenderPort screen(width, height);
     host.director().setRenderPort(&screen);
     host.step();
     host.director().setRenderPort(&host.renderPort());
-    std::vector<uint8_t> rgba(size_t(width) * height * 4);
-    if (!screen.readPixels(0, 0, width, height, rgba.data())) return false;
-    writeFile(std::string(folder) + "/" + name + ".png", encodePng(width, height, 4, rgba));
-    return true;
+    return keepPicture(screen, name);
 }
 
 }  // namespace engine::testing

@@ -23,7 +23,7 @@
 #include "Entities/World/Obstacle.h"
 #include "Preferences/Constants.h"
 #include "Tests/Classes/Entities/World/BattleStage.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 using engine::Ref;
@@ -33,10 +33,8 @@ namespace {
 constexpr float WIDTH = constants::WORLD_WIDTH * constants::PTM_RATIO;                                // points
 constexpr float HEIGHT = constants::WORLD_HEIGHT * constants::PTM_RATIO * constants::HEIGHT_SCALING;  // points
 
-/// The folder to keep the pictures in, or null.
-const char* picturesFolder() { return std::getenv("AURELVANE_PICTURES"); }
 /// Pixels a point: the game's two when people look at the pictures, one otherwise, which is quicker to draw.
-int pixelsPerPoint() { return picturesFolder() ? 2 : 1; }
+int pixelsPerPoint() { return engine::testing::picturesFolder() ? 2 : 1; }
 
 class GameWorldPictureTest : public BattleStage {
 protected:
@@ -95,15 +93,7 @@ protected:
         renderer.endFrame();
     }
 
-    void keep(const std::string& name) {
-        const char* folder = picturesFolder();
-        if (!folder) return;
-        engine::Size size = screen.outputSize();
-        std::vector<uint8_t> rgba(size_t(size.width * size.height * 4));
-        screen.readPixels(0, 0, int(size.width), int(size.height), rgba.data());
-        engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                                   engine::testing::encodePng(int(size.width), int(size.height), 4, rgba));
-    }
+    void keep(const std::string& name) { EXPECT_TRUE(engine::testing::keepPicture(screen, name)); }
 
     const int scale = pixelsPerPoint();
     engine::testing::SoftwareRenderPort screen{int(WIDTH) * scale, int(HEIGHT) * scale};
@@ -124,7 +114,7 @@ TEST_F(GameWorldPictureTest, EveryMapDrawsItsGroundFortressMageAndObstacles) {
         world->getAsep()->update(1 / 60.f);
         draw(layer);
         keep("world_" + std::to_string(m + 1));
-        if (picturesFolder()) {
+        if (engine::testing::picturesFolder()) {
             Ref<engine::DrawNode> geometry = geometryOf(own);
             layer->addChild(geometry, 1000);
             draw(layer);

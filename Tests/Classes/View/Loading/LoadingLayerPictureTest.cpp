@@ -13,7 +13,7 @@
 #include "Engine/text/Label.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainMenu/MainMenuScene.h"
@@ -65,13 +65,8 @@ TEST(LoadingLayerPictureTest, EveryPictureAndTheTextStandWholeOnTheScreens) {
         }
         EXPECT_EQ(screen.screenPixel(2, 2), engine::Color4B(32, 32, 32, 255)) << "the dark grey ground";
 
-        if (const char* folder = std::getenv("AURELVANE_PICTURES")) {
-            std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
-            ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
-            engine::testing::writeFile(
-                std::string(folder) + "/loading_" + std::to_string(picture) + "_" + std::to_string(width) + ".png",
-                engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
-        }
+        EXPECT_TRUE(
+            engine::testing::keepPicture(screen, "loading_" + std::to_string(picture) + "_" + std::to_string(width)));
         host.director().setRenderPort(&host.renderPort());
     }
 }

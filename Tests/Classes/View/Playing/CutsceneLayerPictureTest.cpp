@@ -14,7 +14,7 @@
 #include "Entities/Player/PlayerState.h"
 #include "Preferences/ResourceList.h"
 #include "Tests/Classes/View/Playing/CutsceneFixture.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 using engine::Node;
@@ -40,13 +40,7 @@ protected:
         keep(name);
     }
     void keep(const std::string& name) {
-        const char* folder = std::getenv("AURELVANE_PICTURES");
-        if (!folder) return;
-        engine::Size size = screen.outputSize();
-        std::vector<uint8_t> rgba(size_t(size.width * size.height * 4));
-        screen.readPixels(0, 0, int(size.width), int(size.height), rgba.data());
-        engine::testing::writeFile(std::string(folder) + "/overlay_" + name + "_" + std::to_string(GetParam()) + ".png",
-                                   engine::testing::encodePng(int(size.width), int(size.height), 4, rgba));
+        EXPECT_TRUE(engine::testing::keepPicture(screen, "overlay_" + name + "_" + std::to_string(GetParam())));
     }
     /// The pixel at a point, y up.
     engine::Color4B at(float x, float y) const { return screen.screenPixel(int(x * 2), int((H - y) * 2) - 1); }

@@ -13,7 +13,7 @@
 #include "Engine/graphics/Renderer.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Tests/Classes/View/Playing/ControlStage.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 using engine::Rect;
@@ -50,13 +50,7 @@ protected:
         screen.clear({0, 0, 0, 255});
         stage.scene->visit(renderer, engine::AffineTransform::identity(), true);
         renderer.endFrame();
-        const char* folder = std::getenv("AURELVANE_PICTURES");
-        if (!folder) return;
-        const engine::Size size = screen.outputSize();
-        std::vector<uint8_t> rgba(size_t(size.width * size.height * 4));
-        screen.readPixels(0, 0, int(size.width), int(size.height), rgba.data());
-        engine::testing::writeFile(std::string(folder) + "/hud_" + name + "_" + std::to_string(GetParam()) + ".png",
-                                   engine::testing::encodePng(int(size.width), int(size.height), 4, rgba));
+        EXPECT_TRUE(engine::testing::keepPicture(screen, "hud_" + name + "_" + std::to_string(GetParam())));
     }
 
     /// A node's drawn rectangle in screen points.

@@ -19,7 +19,7 @@
 #include "Entities/World/Obstacle.h"
 #include "Preferences/Constants.h"
 #include "Tests/Classes/View/Playing/BattleViewStage.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 using engine::Ref;
@@ -104,12 +104,7 @@ protected:
         screen.clear({0, 0, 0, 255});
         scene->visit(renderer, engine::AffineTransform::identity(), true);
         renderer.endFrame();
-        const char* folder = std::getenv("AURELVANE_PICTURES");
-        if (!folder) return;
-        std::vector<uint8_t> rgba(size_t(shape().width) * shape().height * 4);
-        screen.readPixels(0, 0, shape().width, shape().height, rgba.data());
-        engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                                   engine::testing::encodePng(shape().width, shape().height, 4, rgba));
+        EXPECT_TRUE(engine::testing::keepPicture(screen, name));
     }
 
     /// Whether a sign shows, inside the screen.

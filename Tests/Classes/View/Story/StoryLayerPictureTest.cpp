@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Tests/Classes/View/Story/StoryStage.h"
-#include "Tests/Support/ImageFiles.h"
+#include "Tests/Support/ScreenPicture.h"
 #include "Tests/Support/SoftwareRenderPort.h"
 
 namespace {
@@ -40,18 +40,11 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
 }
 
+/// Keeps the moment; the frame that draws it counts towards the story's time.
 void keep(StoryStage& stage, int width, const std::string& name) {
-    const char* folder = std::getenv("AURELVANE_PICTURES");
-    if (!folder) return;
-    engine::testing::SoftwareRenderPort screen(width, SCREEN_HEIGHT);
-    stage.host.director().setRenderPort(&screen);
-    stage.host.step(StoryStage::FRAME);
+    if (!engine::testing::picturesFolder()) return;
+    ASSERT_TRUE(engine::testing::keepScreenPicture(stage.host, width, SCREEN_HEIGHT, name));
     stage.shown += StoryStage::FRAME;
-    stage.host.director().setRenderPort(&stage.host.renderPort());
-    std::vector<uint8_t> rgba(size_t(width) * SCREEN_HEIGHT * 4);
-    ASSERT_TRUE(screen.readPixels(0, 0, width, SCREEN_HEIGHT, rgba.data()));
-    engine::testing::writeFile(std::string(folder) + "/" + name + ".png",
-                               engine::testing::encodePng(width, SCREEN_HEIGHT, 4, rgba));
 }
 
 TEST(StoryLayerPictureTest, CaptionsAndSkipStayOnScreenAndApartOnEveryScreen) {
