@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Engine/actions/Action.h"
 #include "Engine/graphics/Sprite.h"
 #include "Engine/scene/Director.h"
@@ -46,6 +48,15 @@ bool DayPanelLayer::initPanel(engine::SpriteFrame* frame, engine::Vec2 position,
 
     cornerItems_ = PanelCornerItems::create(slot, bannerFrame);
     addChild(cornerItems_, CORNER_DEPTH);
+    return true;
+}
+
+bool DayPanelLayer::initRisingPanel(engine::SpriteFrame* frame, BannerAds slot, engine::SpriteFrame* bannerFrame) {
+    if (!initPanel(frame, {}, slot, bannerFrame)) return false;
+    constexpr float CLEARANCE = 2;  // points between the corner items' band and the panel
+    const float half = panel_->getContentSize().height / 2;
+    const float rest = std::max(screen_.height / 2, cornerItems_->bandTop() + CLEARANCE + half);
+    panel_->setPosition(screen_.width / 2, rest - screen_.height);
     return true;
 }
 
@@ -103,7 +114,8 @@ void DayPanelLayer::arrive(engine::SpriteFrame* picture, float wait, std::functi
                            std::function<void()> arrived) {
     using namespace engine;
     Ref<Sprite> falling = Sprite::createWithSpriteFrame(picture);
-    falling->setPosition(screen_.width / 2, 1.5f * screen_.height);
+    // The panel waits a screen's height below its resting place, the picture starts as far above it.
+    falling->setPosition(screen_.width / 2, panel_->getPositionY() + 2 * screen_.height);
     addChild(falling, PANEL_DEPTH);
     falling->runAction(sequence(easeExponentialOut(moveBy(PICTURE_FALL, {0, -PICTURE_DIP - screen_.height})),
                                 delay(wait), call([this, raised = std::move(raised)] {

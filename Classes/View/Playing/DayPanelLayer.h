@@ -39,6 +39,10 @@ protected:
     /// The layer, the dim (hidden), the panel picture centred at `position` with its button menu, and the corner
     /// items of the banner slot.
     bool initPanel(engine::SpriteFrame* frame, engine::Vec2 position, BannerAds slot, engine::SpriteFrame* bannerFrame);
+    /// The same for a panel that rises onto the screen (the game-over and result panels): it waits a screen's
+    /// height below its resting place, which is the screen's middle unless the panel would reach down into the
+    /// corner items' band there; then it rests just above that band, so that the items never cover its corners.
+    bool initRisingPanel(engine::SpriteFrame* frame, BannerAds slot, engine::SpriteFrame* bannerFrame);
     /// A point of the panel, from fractions of its size.
     engine::Vec2 inPanel(float x, float y) const;
     /// Text in the panels' font, `size` points high, centred unless anchored otherwise.
@@ -57,9 +61,9 @@ protected:
     static void playClick();
 
     /// The entry of the game-over and result panels: `picture` falls from above the screen to 40 points below
-    /// its centre over 1.0 s and waits `wait` seconds; then the dim comes on, the panel rises from below the
-    /// screen to its centre over 0.5 s while the picture rises back to the centre, and `raised` runs as the
-    /// panel starts to rise; `arrived` runs when both are in place.
+    /// the panel's resting place over 1.0 s and waits `wait` seconds; then the dim comes on, the panel rises from
+    /// below the screen to its resting place over 0.5 s while the picture rises back to it, and `raised` runs as
+    /// the panel starts to rise; `arrived` runs when both are in place.
     void arrive(engine::SpriteFrame* picture, float wait, std::function<void()> raised, std::function<void()> arrived);
 
     engine::Size screen_;  ///< the visible size, points

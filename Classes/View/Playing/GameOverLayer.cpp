@@ -23,10 +23,7 @@ engine::Ref<GameOverLayer> GameOverLayer::create() { return engine::create<GameO
 
 bool GameOverLayer::init() {
     ResourceList* list = ResourceList::getInstance();
-    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
-    // Waiting just below the screen.
-    if (!initPanel(list->frameResult(), {screen.width / 2, -screen.height / 2}, BANNER_ADS_LEVEL_FAILED,
-                   list->bannerAdsLevelFailed())) {
+    if (!initRisingPanel(list->frameResult(), BANNER_ADS_LEVEL_FAILED, list->bannerAdsLevelFailed())) {
         return false;
     }
     addDayLabel({0.5f, 0.675f}, engine::Color3B::white());

@@ -1,5 +1,7 @@
 #include "View/Playing/PanelCornerItems.h"
 
+#include <algorithm>
+
 #include "Engine/actions/Action.h"
 #include "Engine/bridge/Bridge.h"
 #include "Engine/graphics/Sprite.h"
@@ -65,6 +67,10 @@ bool PanelCornerItems::initWithSlot(BannerAds slot, engine::SpriteFrame* bannerF
         addItem(item);
     }
     return true;
+}
+
+float PanelCornerItems::bandTop() const {
+    return MARGIN + std::max(banner_->getContentSize().height, rateMe_->getContentSize().height);
 }
 
 void PanelCornerItems::popIn() {

@@ -30,6 +30,9 @@ public:
     /// Hides both items at once.
     void hideItems();
 
+    /// The top of the band along the screen's bottom that the items stand in, points up from the bottom.
+    float bandTop() const;
+
     engine::MenuItem* getBannerItem() const { return banner_.get(); }
     engine::MenuItem* getRateMeItem() const { return rateMe_.get(); }
 

@@ -22,10 +22,7 @@ engine::Ref<ResultLayer> ResultLayer::create() { return engine::create<ResultLay
 
 bool ResultLayer::init() {
     ResourceList* list = ResourceList::getInstance();
-    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
-    // Waiting just below the screen.
-    if (!initPanel(list->frameResult(), {screen.width / 2, -screen.height / 2}, BANNER_ADS_LEVEL_FINISHED,
-                   list->bannerAdsLevelFinished())) {
+    if (!initRisingPanel(list->frameResult(), BANNER_ADS_LEVEL_FINISHED, list->bannerAdsLevelFinished())) {
         return false;
     }
     addButton(list->buttonHome(0), list->buttonHome(1), {0.825f, 0.2625f}, 0, [this] { quit(); });

@@ -41,7 +41,8 @@ constexpr int BOSS_GOLD_FACTOR = 10, BOSS_CRYSTAL_FACTOR = 5;
 
 void ResultLayer::addTally() {
     ResourceList* list = ResourceList::getInstance();
-    addDarkBox({245, 80}, {0.105f, 0.2625f}, {0, 0.5f});
+    // Wide enough for the icons that hang off the right of the values.
+    addDarkBox({256, 80}, {0.105f, 0.2625f}, {0, 0.5f});
     for (int row = 0; row < TALLY_ROWS; ++row) {
         const float y = FIRST_ROW - ROW_STEP * float(row);
         engine::Ref<engine::Label> title = makeLabel(TALLY[row].title, TALLY_FONT_SIZE, SOFT_GREY);

@@ -50,7 +50,7 @@ TEST_F(GameOverLayerTest, ThePanelArrivesAtThreeSecondsWithTheBackKeyAndItsButto
     stage.host.run(0.05f);
     EXPECT_EQ(stage.playingScene.state, PLAYING_STATE_GAME_OVER);
     EXPECT_TRUE(stage.playingScene.keyboardEnabled);
-    expectAt(layer->getPanel(), stage.centre());
+    expectAt(layer->getPanel(), stage.raisedRest());
     stage.tap(layer->getButtonMenu()->getChildren()[0]);
     EXPECT_EQ(stage.playingScene.calls.back(), "retryFromGameOver");
     EXPECT_EQ(clicksWhenTold, 1);

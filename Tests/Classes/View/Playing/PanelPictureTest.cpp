@@ -1,7 +1,7 @@
 // The three panels fully arrived, with both corner items, on the narrowest, the usual and the widest screens, over
-// a battlefield stand-in: every text stays inside the dark box it stands on and clear of every other text, icon and
-// button, and the corner items cover none of them. With AURELVANE_PICTURES set to a folder, each panel is drawn on
-// a software screen and kept there as a PNG for people to look at.
+// a battlefield stand-in: every text and icon stays inside the dark box it stands on, every text clear of every
+// other text, icon and button, and the corner items cover no part of the panel. With AURELVANE_PICTURES set to a
+// folder, each panel is drawn on a software screen and kept there as a PNG for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -76,9 +76,16 @@ struct Layout {
     }
 };
 
-/// Every text stays inside any dark box it touches, and no text meets another text, an icon or a button.
+/// Every text and icon stays inside any dark box it touches, and no text meets another text, an icon or a button.
 void expectReadable(const engine::Node* panel) {
     const Layout layout(panel);
+    for (const Piece& other : layout.others) {
+        for (const Piece& box : layout.boxes) {
+            if (overlap(other.rect, box.rect)) {
+                EXPECT_TRUE(within(other.rect, box.rect)) << other.what << " sticks out of its dark box";
+            }
+        }
+    }
     for (size_t i = 0; i < layout.texts.size(); ++i) {
         const Piece& text = layout.texts[i];
         for (const Piece& box : layout.boxes) {
@@ -96,19 +103,15 @@ void expectReadable(const engine::Node* panel) {
     }
 }
 
-/// The corner items, both shown, cover no text, icon or button of the panel.
+/// The corner items, both shown, cover no part of the panel, the frame's corners included.
 void expectCornersClear(DayPanelLayer* layer) {
-    const Layout layout(layer->getPanel());
+    const Rect panel = onScreen(layer->getPanel());
     for (engine::MenuItem* item :
          {layer->getCornerItems()->getBannerItem(), layer->getCornerItems()->getRateMeItem()}) {
         ASSERT_TRUE(item->isVisible());
-        const Rect corner = onScreen(item);
-        for (const std::vector<Piece>* pieces : {&layout.texts, &layout.others}) {
-            for (const Piece& piece : *pieces) {
-                EXPECT_FALSE(overlap(corner, piece.rect)) << "a corner item covers " << piece.what;
-            }
-        }
+        EXPECT_FALSE(overlap(onScreen(item), panel)) << "a corner item covers the panel";
     }
+    EXPECT_LE(panel.maxY(), layer->getContentSize().height) << "the panel runs off the top of the screen";
 }
 
 /// A panel brought fully onto the stage.

@@ -100,6 +100,9 @@ public:
     engine::Size screen() const { return host.director().getVisibleSize(); }
     /// The middle of the screen, where a panel comes to rest.
     engine::Vec2 centre() const { return {screen().width / 2, screen().height / 2}; }
+    /// Where the game-over and result panels come to rest: across the middle, their 270-point frame raised to 2
+    /// points above the corner items' 45-point band.
+    engine::Vec2 raisedRest() const { return {screen().width / 2, 45 + 2 + 270 / 2}; }
     /// The shell says it has a banner for exactly this slot.
     void offerBanner(BannerAds slot) {
         engine::ValueVector flags(AdsController::BANNER_SLOTS, false);

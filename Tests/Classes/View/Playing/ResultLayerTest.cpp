@@ -95,7 +95,7 @@ TEST(ResultLayerTest, TheFrameRisesThenTheBackKeyComesThenTheRowsCountOneByOne) 
     stage.host.run(0.1f);  // 4.05 s
     EXPECT_EQ(stage.playingScene.state, PLAYING_STATE_RESULT);
     EXPECT_TRUE(stage.playingScene.keyboardEnabled);
-    expectAt(result.layer->getPanel(), stage.centre());
+    expectAt(result.layer->getPanel(), stage.raisedRest());
 
     struct Count {
         float at;  // seconds from the call, just after a step
