@@ -23,7 +23,7 @@ LABELS = [
     ("upgrade_asep", "upgrade_asep_price_gold.png", (0, 0, 0), (0.45, 0.3, 0.9, 0.7)),
     ("upgrade_orb", "upgrade_orb_price_crystal.png", (0, 0, 0), (0.45, 0.3, 0.9, 0.7)),
     ("gameplay_cutscene", "in_game_chatbox.png", (255, 255, 255), (0.37, 0.58, 0.85, 0.9)),
-    ("gameplay_interface", "frame_pause.png", (200, 200, 200), (0.35, 0.4, 0.65, 0.5)),
+    ("gameplay_interface", "frame_pause.png", (200, 200, 200), (0.3, 0.39, 0.7, 0.52)),
     ("gameplay_interface", "frame_result.png", (255, 255, 255), (0.35, 0.28, 0.65, 0.36)),
     ("settings_about_assets", "settings_about_confirm_background.png", (166, 166, 166), (0.2, 0.3, 0.8, 0.6)),
     ("upgrade_container", "upgrade_container_gold_frame.png", (255, 255, 255), (0.5, 0.3, 0.9, 0.7)),
@@ -66,7 +66,14 @@ class ScreenPictures(unittest.TestCase):
                 h, w = rgba.shape[:2]
                 patch = rgba[int(t * h):int(b * h), int(l * w):int(r * w)]
                 self.assertTrue((patch[..., 3] > 250).all(), "the text area must be solid")
-                behind = np.median(patch[..., :3].reshape(-1, 3), axis=0)
+                # Against the tenth of the area that comes nearest the text's own lightness, so that a lit band
+                # or a bright mark under part of the text counts as well as the ground's middle tone.
+                pixels = patch[..., :3].reshape(-1, 3)
+                lightness = np.array([luminance(p) for p in pixels])
+                order = np.argsort(lightness)
+                light_text = luminance(colour) > np.median(lightness)
+                worst = pixels[order[-len(order) // 10:] if light_text else order[:len(order) // 10]]
+                behind = np.median(worst, axis=0)
                 self.assertGreaterEqual(contrast(colour, behind), 3.0, f"{colour} on {behind.round()}")
 
     def test_spell_buttons_are_whole_and_greyed(self):

@@ -18,7 +18,7 @@ CRIMSON_DEEP = kit.shade(palette.BLOOD, 0.4)
 STEEL = palette.GUN_STEEL
 
 
-def picture(size):
+def picture(size, outline=1.0):
     canvas = kit.Canvas(size)
     c = size[0] / 2
     canvas.paint(canvas.blur(canvas.ellipse(c, c, 40), 7), CRIMSON, 0.5, glow=True)
@@ -33,7 +33,7 @@ def picture(size):
     canvas.paint(canvas.line([(c - 16, 62.6), (c + 8, 62.6)], 1.6), kit.lit(palette.GOLD, 0.5))
     canvas.paint(canvas.line([(c, 67), (c, 82)], 6), palette.LEATHER)
     canvas.paint(canvas.ellipse(c, 86, 5), palette.GOLD)
-    return canvas.picture(outline=1.0)
+    return canvas.picture(outline=outline)
 
 
 def arrow(cx, cy, size):
@@ -91,6 +91,6 @@ def before(size, frame):
 
 
 def draw(job):
-    return {"magic_amplify_damage_image.png": picture(job.size("magic_amplify_damage_image.png")),
+    return {"magic_amplify_damage_image.png": kit.blessing(picture, job.size("magic_amplify_damage_image.png")),
             **kit.frames(job, "magic_amplify_damage_anim_%d.png", before, range(3)),
             **kit.frames(job, "magic_amplify_damage_back_anim_%d.png", behind, range(3))}

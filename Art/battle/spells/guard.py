@@ -37,7 +37,7 @@ def shield_outline(cx, top, w, h):
     return arch + right + left
 
 
-def picture(size):
+def picture(size, outline=1.0):
     canvas = kit.Canvas(size)
     c = size[0] / 2
     canvas.paint(canvas.blur(canvas.ellipse(c, c, 40), 7), GOLD, 0.55, glow=True)
@@ -50,7 +50,7 @@ def picture(size):
     canvas.paint(face * honeycomb(canvas, c, 44, 15, 1.4), GOLD_LIT)
     canvas.paint(canvas.line([(c - 20, 24), (c - 21, 48)], 3), palette.PAPER)
     canvas.paint(canvas.star(c + 27, 20, 4, 8, 1.8), palette.PAPER)
-    return canvas.picture(outline=1.0)
+    return canvas.picture(outline=outline)
 
 
 def bubble(size, frame):
@@ -79,5 +79,5 @@ def bubble(size, frame):
 
 
 def draw(job):
-    return {"magic_guard_image.png": picture(job.size("magic_guard_image.png")),
+    return {"magic_guard_image.png": kit.blessing(picture, job.size("magic_guard_image.png")),
             **kit.frames(job, "magic_guard_asep_anim_%d.png", bubble, range(5))}

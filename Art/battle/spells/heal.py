@@ -31,14 +31,14 @@ def toned_cross(canvas, cx, cy, arm, half):
     canvas.paint(body * (1 - canvas.polygon(cross(cx + bevel, cy + bevel, arm, half))), kit.lit(GREEN, 0.5))
 
 
-def picture(size):
+def picture(size, outline=1.0):
     canvas = kit.Canvas(size)
     c = size[0] / 2
     canvas.paint(canvas.blur(canvas.ellipse(c, c, 40), 7), GREEN, 0.6, glow=True)
     toned_cross(canvas, c, c, 33, 12)
     for x, y, r in ((c + 30, c - 30, 7), (c - 31, c + 27, 5), (c + 33, c + 20, 4)):
         canvas.paint(canvas.star(x, y, 4, r, r * 0.25), palette.PAPER)
-    return canvas.picture(outline=1.0)
+    return canvas.picture(outline=outline)
 
 
 def mending(size, frame):
@@ -79,6 +79,6 @@ def mote(size):
 
 
 def draw(job):
-    return {"magic_heal_image.png": picture(job.size("magic_heal_image.png")),
+    return {"magic_heal_image.png": kit.blessing(picture, job.size("magic_heal_image.png")),
             **kit.frames(job, "magic_heal_anim_%d.png", mending, range(3)),
             "magic_heal_particle.png": mote(job.size("magic_heal_particle.png"))}

@@ -255,3 +255,20 @@ def rising(count, frame, frames, seed):
     import numpy as np
 
     return [((k / count + frame / frames) % 1.0, np.random.default_rng(seed + k)) for k in range(count)]
+
+
+# The blessings' pictures fill this share of their frames: a sign over the hero's head and over the fortress, not
+# a wall across them.
+BLESSING_SCALE = 0.62
+
+
+def blessing(draw, size):
+    """A blessing's picture, `draw(size, outline)`, shown at BLESSING_SCALE in the middle of its frame, inked as
+    thickly as every other picture on the field."""
+    from PIL import Image
+
+    big = draw(size, outline=1.0 / BLESSING_SCALE)
+    small = big.resize((round(big.width * BLESSING_SCALE), round(big.height * BLESSING_SCALE)), Image.LANCZOS)
+    out = Image.new("RGBA", big.size, (0, 0, 0, 0))
+    out.alpha_composite(small, ((big.width - small.width) // 2, (big.height - small.height) // 2))
+    return out

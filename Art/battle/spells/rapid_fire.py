@@ -24,7 +24,7 @@ def toned_chevron(canvas, cx, cy, w, h, thick):
     canvas.paint(canvas.polygon(chevron(cx - w * 0.1, cy - thick * 0.2, w * 0.62, h * 0.74, thick * 0.26)), AMBER_LIT)
 
 
-def picture(size):
+def picture(size, outline=1.0):
     canvas = kit.Canvas(size)
     c = size[0] / 2
     canvas.paint(canvas.blur(canvas.ellipse(c, c, 38, 42), 7), AMBER, 0.55, glow=True)
@@ -33,7 +33,7 @@ def picture(size):
         canvas.paint(canvas.line([(x, top), (x, top + length)], 3.2), AMBER_LIT)
     for k in range(3):
         toned_chevron(canvas, c, 26 + k * 22, 58 - k * 6, 24 - k * 2, 12 - k)
-    return canvas.picture(outline=1.0)
+    return canvas.picture(outline=outline)
 
 
 def rush(size, frame):
@@ -58,5 +58,5 @@ def rush(size, frame):
 
 
 def draw(job):
-    return {"magic_rapid_fire_image.png": picture(job.size("magic_rapid_fire_image.png")),
+    return {"magic_rapid_fire_image.png": kit.blessing(picture, job.size("magic_rapid_fire_image.png")),
             **kit.frames(job, "magic_rapid_fire_anim_%d.png", rush, range(3))}

@@ -87,15 +87,16 @@ def glow(size):
     return d.render(size)
 
 
-def panel(size, w, h, strip=None):
-    """A panel; `strip` (y, height) in points lays a lighter band where a title is lettered."""
+def panel(size, w, h, strip=None, plank=palette.WOOD_DARK):
+    """A panel; `strip` (y, height) in points lays a wooden plaque of `plank` where the day is lettered. Its light
+    catches only the top edge, so that the whole label stands on the plank's own tone."""
     from interface.kit import Drawing
 
     d = Drawing(w, h)
     kit_panels.board(d, 1.5, 1.5, w - 3, h - 3)
     if strip:
         y, sh = strip
-        d.rect(w * 0.2, y, w * 0.6, sh, palette.WOOD_DARK, ink=1.6, rx=sh / 2)
+        d.rect(w * 0.2, y, w * 0.6, sh, d.toon(plank, angle=(0, 0, 0, 1), bands=(0.16, 0.84)), ink=1.6, rx=sh / 2)
     return d.render(size)
 
 
@@ -142,13 +143,15 @@ GLOBAL = ["banner_ads_main_menu.png", "banner_ads_upgrade_page.png", "banner_ads
                        "game_survived_image.png"] + [f"{b}{s}.png" for b in BUTTONS for s in ("", "_clicked")],
              sources=SOURCES, tools=["rsvg-convert", "PIL", "numpy", "fontTools"])
 def interface(job):
-    from interface.kit import Drawing, grey
+    from interface.kit import Drawing, grey, shade
 
     p = job.pixels
     out = {"shieldbar_frame.png": shield_bar(p("shieldbar_frame.png")),
            "shieldbar_gem.png": gem_button(p("shieldbar_gem.png")),
            "skill_glow.png": glow(p("skill_glow.png")),
-           "frame_pause.png": paused(job, panel(p("frame_pause.png"), 260, 180, strip=(68, 26))),
+           # The pause panel letters its day in soft grey, which wants the darker plank.
+           "frame_pause.png": paused(job, panel(p("frame_pause.png"), 260, 180, strip=(68, 26),
+                                                plank=shade(palette.WOOD_DARK))),
            "frame_result.png": panel(p("frame_result.png"), 400, 270, strip=(72, 30))}
     out["shieldbar_gem_grayscale.png"] = grey(out["shieldbar_gem.png"])
     d = Drawing(26, 26)
@@ -203,10 +206,11 @@ def cutscene(job):
 
     p = job.pixels
     out = {}
-    # The speech panel fills the lower 72 points, dark so that the white speech reads; the avatar stands left.
+    # The speech panel fills the lower 87 points, dark so that the white speech reads, and tall enough that the
+    # speaker's name stands inside it above the speech; the avatar stands left.
     d = Drawing(320, 100)
-    kit_panels.board(d, 1.5, 29, 317, 69.5, rim=5, inner=palette.SLATE_DEEP, radius=10)
-    d.path("M60,29 L80,29 L70,20Z", palette.WOOD, ink=0)
+    kit_panels.board(d, 1.5, 13, 317, 85.5, rim=5, inner=palette.SLATE_DEEP, radius=10)
+    d.path("M60,13 L80,13 L70,4Z", palette.WOOD, ink=0)
     out["in_game_chatbox.png"] = d.render(p("in_game_chatbox.png"))
     for name, text, colour in (("joystick_movement_sign.png", "Move", palette.HERO_BLUE),
                                ("joystick_shoot_sign.png", "Shoot", palette.SCARF_RED)):
