@@ -205,8 +205,8 @@ Setup shop(UpgradePage page, bool tutorial = false) {
     return [page, tutorial](Stage& stage) {
         PlayerState& player = stage.session.player();
         prepareDay(player, SHOP_DAY);
-        player.addNewItem(Magic::createMagic(MAGIC_TYPE_ICE2, 4).get());
-        player.addNewItem(Orb::createOrb(ORB_TYPE_FREEZE, 3).get());
+        giveItem(player, Magic::createMagic(MAGIC_TYPE_ICE2, 4).get());
+        giveItem(player, Orb::createOrb(ORB_TYPE_FREEZE, 3).get());
         player.addCoin(123456);
         player.addGem(1234);
         player.setUpgradeTutorialPlayed(!tutorial);
@@ -275,12 +275,13 @@ Setup endPanel(bool won) {
     };
 }
 
-/// A spell cast by its button at the fortress's nearest monster, `after` seconds after the finger left the field,
-/// or, with `aiming`, while the finger still holds its aiming circle there.
-Setup spell(MagicType type, float after, bool aiming = false) {
-    return [type, after, aiming](Stage& stage) {
-        PlayingScene& scene = stage.enterDay(ordinaryDayOf(WORLDMAP_TYPE_CAVE), [type](PlayerState& player) {
-            player.addNewItem(Magic::createMagic(type, SPELL_LEVEL).get());
+/// A spell cast by its button at the fortress's nearest monster on a map's first ordinary day (the cave's unless
+/// the spell comes later), `after` seconds after the finger left the field, or, with `aiming`, while the finger
+/// still holds its aiming circle there.
+Setup spell(MagicType type, float after, bool aiming = false, WorldmapType map = WORLDMAP_TYPE_CAVE) {
+    return [type, after, aiming, map](Stage& stage) {
+        PlayingScene& scene = stage.enterDay(ordinaryDayOf(map), [type](PlayerState& player) {
+            giveItem(player, Magic::createMagic(type, SPELL_LEVEL).get());
             player.setMagicEquipped(0, type);
         });
         // An idler takes the sticks, which brings the waves, and lets the monsters walk up.
@@ -344,13 +345,13 @@ std::vector<Shot> gallery() {
         {"panel_result", endPanel(true)},
         {"panel_game_over", endPanel(false)},
         {"spell_aiming", spell(MAGIC_TYPE_FIRE1, 0, true)},
-        {"spell_ice1", spell(MAGIC_TYPE_ICE1, 0.5f)},
+        {"spell_ice1", spell(MAGIC_TYPE_ICE1, 0.8f)},
         {"spell_ice2", spell(MAGIC_TYPE_ICE2, 0.5f)},
-        {"spell_fire1", spell(MAGIC_TYPE_FIRE1, 0.6f)},
+        {"spell_fire1", spell(MAGIC_TYPE_FIRE1, 1.0f)},
         {"spell_fire2", spell(MAGIC_TYPE_FIRE2, 0.8f)},
-        {"spell_lightning1", spell(MAGIC_TYPE_LIGHTNING1, 0.25f)},
+        {"spell_lightning1", spell(MAGIC_TYPE_LIGHTNING1, 0.5f)},
         {"spell_lightning2", spell(MAGIC_TYPE_LIGHTNING2, 0.25f)},
-        {"spell_vortex", spell(MAGIC_TYPE_BLACKHOLE, 1.5f)},
+        {"spell_vortex", spell(MAGIC_TYPE_BLACKHOLE, 1.5f, false, WORLDMAP_TYPE_MOUNTAIN)},
         {"spell_heal", spell(MAGIC_TYPE_HEAL, 0.5f)},
         {"spell_guard", spell(MAGIC_TYPE_GUARD, 0.5f)},
         {"spell_rapid_fire", spell(MAGIC_TYPE_RAPID_FIRE, 0.5f)},

@@ -36,8 +36,9 @@ constexpr int LAST_SPELL_LEVEL = 10;
 /// Crystals in hand at the day's start, enough for a few refills.
 constexpr int CRYSTALS = 12;
 
-/// Buys an item with money given for it, so that the balances stay as they were.
-void buy(PlayerState& player, Buyable* item) {
+}  // namespace
+
+void giveItem(PlayerState& player, Buyable* item) {
     if (!item) return;
     const int price = int(item->getPrice() + 0.5f);
     if (item->getCurrency() == CURRENCY_GEM) {
@@ -47,8 +48,6 @@ void buy(PlayerState& player, Buyable* item) {
     }
     player.addNewItem(item);
 }
-
-}  // namespace
 
 int ordinaryDayOf(WorldmapType map) {
     for (int day = 1; day < GameWorld::LAST_DAY; ++day) {
@@ -75,16 +74,16 @@ void prepareDay(PlayerState& player, int day) {
     const auto grown = [along](int from, int to) { return from + int(along * float(to - from)); };
     const int upgradeLevel = grown(loadout.upgradeLevel, lastMap ? LAST_UPGRADE_LEVEL : LOADOUTS[map + 1].upgradeLevel);
     const int spellLevel = grown(loadout.spellLevel, lastMap ? LAST_SPELL_LEVEL : LOADOUTS[map + 1].spellLevel);
-    buy(player, Gun::createGun(loadout.gun).get());
+    giveItem(player, Gun::createGun(loadout.gun).get());
     player.setGunEquipped(loadout.gun);
     for (int slot = 0; slot < PlayerState::MAGIC_SLOTS; ++slot) {
         const MagicType spell = loadout.spells[slot];
-        buy(player, Magic::createMagic(spell, std::min(spellLevel, Magic::maxLevelOf(spell))).get());
+        giveItem(player, Magic::createMagic(spell, std::min(spellLevel, Magic::maxLevelOf(spell))).get());
         player.setMagicEquipped(slot, spell);
     }
     for (int kind = 0; kind < UPGRADES_TYPE_COUNT; ++kind) {
         const auto type = UpgradesType(kind);
-        buy(player, Upgrades::createUpgrade(type, std::min(upgradeLevel, Upgrades::maxLevelOf(type))).get());
+        giveItem(player, Upgrades::createUpgrade(type, std::min(upgradeLevel, Upgrades::maxLevelOf(type))).get());
     }
     player.addGem(CRYSTALS);
     player.saveGame();
