@@ -6,6 +6,7 @@
 #include "Desktop/SdlRenderPort.h"
 #include "Desktop/Window.h"
 #include "Engine/scene/Director.h"
+#include "Tests/Desktop/PinnedLibraries.h"
 #include "Tests/Support/HeadlessHost.h"
 
 namespace playtest {
@@ -15,6 +16,7 @@ ScreenCamera::ScreenCamera(desktop::PixelSize size) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window_ = desktop::Window::open("gallery", size, false, error_);
     if (!window_) return;
+    desktop::testing_support::pinLoadedLibraries();
     const desktop::PixelSize drawn = window_->pixelSize();
     if (drawn != size) {
         error_ = "the off-screen window came out " + std::to_string(drawn.width) + "x" + std::to_string(drawn.height) +
