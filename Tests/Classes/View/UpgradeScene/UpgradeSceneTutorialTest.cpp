@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
@@ -104,6 +105,13 @@ TEST_F(UpgradeSceneTutorialTest, TheTourPlaysOneLineATapWhileTheShopIsLockedAndE
     EXPECT_EQ(tour.box(), nullptr);
     stage.host.run(0.1f);
     EXPECT_NE(tour.box(), nullptr);
+    // It is the mage who speaks, her box come in from the left and resting against that edge.
+    ASSERT_LT(tour.untilWaiting(), ShopTour::PATIENCE);
+    EXPECT_EQ(tour.box()->getPosition(), engine::Vec2(0, stage.screen().height * 3 / 5));
+    EXPECT_TRUE(std::any_of(tour.box()->getChildren().begin(), tour.box()->getChildren().end(), [](const auto& child) {
+        auto* name = dynamic_cast<engine::Label*>(child.get());
+        return name && name->getString() == "Euis";
+    }));
     for (const auto& [line, then] : lines) {
         SCOPED_TRACE(line);
         ASSERT_LT(tour.untilWaiting(), ShopTour::PATIENCE);
@@ -162,11 +170,18 @@ TEST_F(UpgradeSceneTutorialTest, TheTourPlaysOneLineATapWhileTheShopIsLockedAndE
                 break;
             }
             case HOME:
-                // Back to the hero's page, and the box closes by itself.
+                // Back to the hero's page; half a second on, the box fades out by itself, and only once it has
+                // gone is the tour saved.
                 EXPECT_EQ(shop->getCurrentMenuId(), UPGRADE_PAGE_ASEP);
                 expectLocked();
+                stage.host.run(0.7f);
+                ASSERT_NE(tour.box(), nullptr);
+                EXPECT_LT(tour.box()->getOpacity(), 255) << "fading";
+                expectLocked();
                 EXPECT_FALSE(ShopTour::savedPlayed()) << "saved only once the box has closed";
-                stage.host.run(1.0f);
+                stage.host.run(0.1f);
+                EXPECT_EQ(tour.box(), nullptr);
+                EXPECT_TRUE(ShopTour::savedPlayed());
                 break;
         }
     }
