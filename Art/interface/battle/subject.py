@@ -269,7 +269,7 @@ def finger(size, touched):
              sources=SOURCES, tools=["rsvg-convert", "PIL", "numpy", "fontTools"])
 def signals(job):
     """The red flashes at the screen's edge when the fortress is hit, the hit notices and the off-screen signs."""
-    from interface.kit import Drawing
+    from interface.kit import Drawing, shade
     from interface.kit import symbols as s
 
     p = job.pixels
@@ -287,10 +287,12 @@ def signals(job):
     out["critical_notif.png"] = word_picture(job, p("critical_notif.png"), "Critical!", palette.LIGHTNING,
                                              palette.FIRE, 30)
     out["miss_notif.png"] = word_picture(job, p("miss_notif.png"), "Miss", palette.PAPER, palette.STONE_LIGHT, 30)
+    # An off-screen sign is a pin: a round head and a sharp tip that points right, at what is off the screen.
     for name, colour in (("fortress_base_sign.png", palette.HERO_BLUE), ("monster_base_sign.png", palette.SCARF_RED)):
         d = Drawing(36, 28)
-        d.path("M2,4 L22,4 L34,14 L22,24 L2,24 Q0,24 0,22 L0,6 Q0,4 2,4Z", colour, ink=2)
-        d.line("M4,8 L20,8", palette.PAPER, 1.2, 0.6)
+        d.path("M34,14 L18.25,4.9 A10.5,10.5 0 1 0 18.25,23.1Z", colour, ink=2)
+        d.circle(13, 14, 5.5, shade(colour), ink=1.2)
+        d.line("M7,10 Q9,6.5 13,6", palette.PAPER, 1.4, 0.8)
         out[name] = d.render(p(name))
     d = Drawing(20, 20)
     d.unit(10, 10, 9, s.dome)
