@@ -47,7 +47,7 @@ constexpr float SCENE_WAIT = 6.0f;
 constexpr float PANEL_ARRIVES = MainMenuScene::PANEL_SLIDE_SECONDS + 0.3f;
 /// Seconds a played day is given to end, or its boss to come.
 constexpr float DAY_LIMIT = 600.0f;
-/// Seconds a boss day is fought for its boss to come.
+/// Seconds a boss day is fought for its boss to come onto the screen.
 constexpr float BOSS_WAIT = 90.0f;
 /// A day late enough that every shop page has something locked, something owned and something maxed.
 constexpr int SHOP_DAY = 160;
@@ -299,21 +299,28 @@ Setup spell(MagicType type, float after, bool aiming = false, WorldmapType map =
     };
 }
 
-/// A map's boss day, fought until its boss has been on the field for a few seconds; a day whose boss does not come
-/// is kept as it stands after a minute and a half.
+/// A map's boss day, fought until its boss has come and stands on the screen; a day whose boss does not come is
+/// kept as it ends.
 Setup boss(WorldmapType map) {
     return [map](Stage& stage) {
         PlayingScene& scene = stage.enterDay(bossDayOf(map));
-        GameWorld* world = scene.getController()->getGameWorld();
-        const auto bossOnField = [world] {
-            for (const engine::Ref<Monster>& monster : world->getMonsters()) {
-                if (monster->getType() == MONSTER_TYPE_JACKY) return true;
+        const auto bossShown = [&scene](bool onScreen) {
+            const engine::Size screen = engine::Director::getInstance()->getWinSize();
+            for (const engine::Ref<Monster>& monster : scene.getController()->getGameWorld()->getMonsters()) {
+                if (monster->getType() != MONSTER_TYPE_JACKY) continue;
+                const engine::Vec2 at = scene.getWorldLayer()->convertToScreenCoordinate(monster->getPositionInVec2());
+                if (!onScreen || engine::Rect({}, screen).containsPoint(at)) return true;
             }
             return false;
         };
         DayPlayer fighter(stage.host, DayPlayer::Style::FIGHT);
-        stage.play(fighter, BOSS_WAIT, bossOnField);
-        if (bossOnField()) stage.play(fighter, 4.0f);
+        stage.play(fighter, DAY_LIMIT, [&] {
+            return bossShown(false) || scene.getState() == PLAYING_STATE_RESULT ||
+                   scene.getState() == PLAYING_STATE_GAME_OVER;
+        });
+        if (!bossShown(false)) return;
+        stage.play(fighter, BOSS_WAIT, [&] { return bossShown(true); });
+        stage.play(fighter, 3.0f);
     };
 }
 
