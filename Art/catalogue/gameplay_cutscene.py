@@ -7,7 +7,7 @@ FRAMES = [
     *frame("avatar_asep.png", (110, 100)),
     *frame("avatar_euis.png", (110, 100)),
     *frame("avatar_jacky.png", (110, 100)),
-    # The panel fills the lower 72 points; the avatar stands in the left 110.
+    # The panel fills the lower 87 points; the avatar stands in the left 110.
     *frame("in_game_chatbox.png", (320, 100)),
     *frame("joystick_movement_sign.png", (80, 30)),
     *frame("joystick_shoot_sign.png", (80, 30)),

@@ -15,13 +15,32 @@ SOURCES = [".", "../../interface/kit", "../../fonts/pen.py", "../../fonts/ttf.py
 RIGHT = 14  # the hero's drawing direction that faces right and a little towards the viewer
 
 
+# The speech box's portraits: a round backing in the frame's lower left, the speaker standing in it.
+AVATAR_CENTRE, AVATAR_RADIUS = (52, 62), 36
+
+
+def medallion(picture):
+    """The portrait held by its round backing: what reaches below the backing's middle and outside its ring is cut
+    away, so that the speaker ends in the ring's curve, not flat at the frame's edge; the head may rise above it."""
+    import numpy as np
+    from PIL import Image
+
+    rgba = np.asarray(picture).copy()
+    k = rgba.shape[1] / 110  # pixels a point
+    ys, xs = np.mgrid[0:rgba.shape[0], 0:rgba.shape[1]]
+    cx, cy = (c * k for c in AVATAR_CENTRE)
+    outside = np.hypot(xs + 0.5 - cx, ys + 0.5 - cy) > (AVATAR_RADIUS + 1.2) * k
+    rgba[..., 3][outside & (ys + 0.5 > cy)] = 0
+    return Image.fromarray(rgba, "RGBA")
+
+
 def portrait(size, draw, backing):
     from interface.kit import Drawing
 
     d = Drawing(110, 100)
-    d.circle(52, 62, 36, backing, ink=2)
+    d.circle(*AVATAR_CENTRE, AVATAR_RADIUS, backing, ink=2)
     draw(d)
-    return d.render(size)
+    return medallion(d.render(size))
 
 
 def orb(d, r):
@@ -101,8 +120,8 @@ def figures(job):
     out = {"story_asep.png": cast.hero(job, p("story_asep.png"), (35, 8), 1.85, RIGHT, gun=False),
            "story_monster.png": cast.monster(job, "rocky", p("story_monster.png"), (100, 16), 3.0, 45)}
     d = Drawing(110, 100)
-    d.circle(52, 62, 36, palette.YARD_SKY, ink=2)
+    d.circle(*AVATAR_CENTRE, AVATAR_RADIUS, palette.YARD_SKY, ink=2)
     backing = d.render(p("avatar_asep.png"))
     backing.alpha_composite(cast.hero(job, p("avatar_asep.png"), (54, -36), 2.4, 0, gun=False))
-    out["avatar_asep.png"] = backing
+    out["avatar_asep.png"] = medallion(backing)
     return out
