@@ -75,12 +75,11 @@ bool nearestMark(const engine::Node& battlefield, engine::Vec2 point, float reac
 }
 
 /// Running from `danger`, sideways as much as away so that the hero circles it, on the side that keeps him
-/// nearer the middle of the world, and straight for the middle when the world's edge is near.
-engine::Vec2 runFrom(engine::Vec2 hero, engine::Vec2 danger) {
+/// nearer `home`, and straight for home when the world's edge is near.
+engine::Vec2 runFrom(engine::Vec2 hero, engine::Vec2 danger, engine::Vec2 home) {
     engine::Vec2 away = hero - danger;
     away = away.length() > 0 ? away.normalized() : engine::Vec2{1, 0};
-    const engine::Vec2 middle{constants::WORLD_WIDTH / 2, constants::WORLD_HEIGHT / 2};
-    const engine::Vec2 inwards = (middle - hero).normalized();
+    const engine::Vec2 inwards = (home - hero).normalized();
     const engine::Vec2 left = away + engine::Vec2{-away.y, away.x};
     const engine::Vec2 right = away + engine::Vec2{away.y, -away.x};
     engine::Vec2 run = left.dot(inwards) > right.dot(inwards) ? left : right;
@@ -184,11 +183,14 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     // Against the boss: out of its lightning's marks first, then out of its reach, shooting it all the while.
     if (Monster* boss = fightingBoss(*world)) {
         const engine::Vec2 bossAt = boss->getPositionInVec2();
+        // He circles it between his post and the middle of the world: room to run, and the fortress near.
+        const engine::Vec2 middle{constants::WORLD_WIDTH / 2, constants::WORLD_HEIGHT / 2};
+        const engine::Vec2 home = (fortressAt + POST_OFFSET + middle) / 2;
         engine::Vec2 mark;
         if (nearestMark(*scene.getWorldLayer(), heroAt, MARK_KEEP_OFF, mark)) {
-            steer = runFrom(heroAt, mark);
+            steer = runFrom(heroAt, mark, home);
         } else if (bossAt.distance(heroAt) < BOSS_KEEP_OFF) {
-            steer = runFrom(heroAt, bossAt);
+            steer = runFrom(heroAt, bossAt, home);
         }
         aim = (bossAt - heroAt).normalized();
     }

@@ -1,9 +1,11 @@
 #include "Tests/Playtest/Loadout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Entities/Items/Gun.h"
 #include "Entities/Items/Magic.h"
+#include "Entities/Items/Orb.h"
 #include "Entities/Items/Upgrades.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
@@ -28,6 +30,10 @@ constexpr Loadout LOADOUTS[WORLDMAP_TYPE_COUNT] = {
     {GUN_TYPE_8, {MAGIC_TYPE_ICE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_AMPLIFY_DAMAGE}, 7, 28},
     {GUN_TYPE_10, {MAGIC_TYPE_FIRE2, MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_BLACKHOLE}, 9, 40},
 };
+
+/// What a player brings to the last day besides: the special gun with three orbs at their top level.
+constexpr OrbType LAST_DAY_ORBS[] = {ORB_TYPE_CRITICAL, ORB_TYPE_LIFESTEAL, ORB_TYPE_SLOW};
+constexpr int LAST_ORB_LEVEL = 10;
 
 /// The upgrade and spell levels a player reaches by the campaign's end.
 constexpr int LAST_UPGRADE_LEVEL = 50;
@@ -84,6 +90,14 @@ void prepareDay(PlayerState& player, int day) {
     for (int kind = 0; kind < UPGRADES_TYPE_COUNT; ++kind) {
         const auto type = UpgradesType(kind);
         giveItem(player, Upgrades::createUpgrade(type, std::min(upgradeLevel, Upgrades::maxLevelOf(type))).get());
+    }
+    if (day == GameWorld::LAST_DAY) {
+        giveItem(player, Gun::createGun(GUN_TYPE_SPECIAL).get());
+        player.setGunEquipped(GUN_TYPE_SPECIAL);
+        for (int slot = 0; slot < int(std::size(LAST_DAY_ORBS)); ++slot) {
+            giveItem(player, Orb::createOrb(LAST_DAY_ORBS[slot], LAST_ORB_LEVEL).get());
+            player.setOrbEquipped(slot, LAST_DAY_ORBS[slot]);
+        }
     }
     player.addGem(CRYSTALS);
     player.saveGame();
