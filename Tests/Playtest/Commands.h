@@ -12,6 +12,10 @@ inline constexpr int EXIT_USAGE = 2;
 
 /// Plays one day from a prepared saved game (DayCommand.cpp).
 int runDay(Arguments& args);
+/// The way between days by touch, a restart and a reset (LoopCommand.cpp).
+int runLoop(Arguments& args);
+/// Days played one after another from a new game, shopping with what they pay (CampaignCommand.cpp).
+int runCampaign(Arguments& args);
 
 /// Keeps a picture of every screen, panel, shop page, map, spell and boss (GalleryCommand.cpp).
 int runGallery(Arguments& args);

@@ -1,18 +1,21 @@
 #include "Tests/Playtest/DayPlayer.h"
 
+#include <optional>
+
 #include "Controller/GameWorldController.h"
 #include "Engine/graphics/Sprite.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
+#include "Entities/Items/Magic.h"
 #include "Entities/Monster/Monster.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
 #include "Library/VirtualJoystick.h"
 #include "Preferences/Constants.h"
 #include "Preferences/ResourceList.h"
+#include "Tests/Playtest/Tour.h"
 #include "Tests/Support/HeadlessHost.h"
-#include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
 #include "View/Playing/PlayingScene.h"
@@ -26,17 +29,17 @@ constexpr float CLOSE_DISTANCE = 2.5f;
 constexpr float POST_DISTANCE = 0.8f;
 /// Where the hero waits, from the fortress's centre, metres.
 constexpr engine::Vec2 POST_OFFSET{0, -2.5f};
-/// Seconds between spell attempts, and between looks at the mana.
-constexpr float SPELL_INTERVAL = 12.0f;
+/// Seconds at least between two casts, and between looks at the mana.
+constexpr float SPELL_INTERVAL = 3.0f;
 constexpr float REFILL_INTERVAL = 5.0f;
+/// Seconds between tries of what the tour asks for, a cast or a refill.
+constexpr float TOUR_INTERVAL = 1.0f;
 /// The share of full mana under which a refill is bought.
 constexpr float LOW_MANA = 0.3f;
 /// How far the knob is pushed, as a share of the stick's radius.
 constexpr float PUSH = 0.8f;
 /// A push too small to move anyone, for taking a stick without steering.
 constexpr engine::Vec2 TOUCH_ONLY{0.01f, 0};
-/// Seconds a dialogue's line is read before the tap that moves it on.
-constexpr float READING_TIME = 0.4f;
 constexpr int SPELL_FINGER = 3;
 constexpr int TAP_FINGER = 4;
 
@@ -159,7 +162,9 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     if (!world || !hud || !world->getAsep() || !world->getFortress()) return;
     sinceSpell_ += dt;
     sinceRefill_ += dt;
-    readDialogue(scene, dt);
+    euis_ = world->getEuis();
+    // Under a driver, its guide taps the dialogues of every screen; a player on its own taps them itself.
+    if (!tour_) ownGuide_.act(*host_, dt);
 
     if (style_ == Style::IDLE) {
         // Both sticks once, so the waves come; then hands off.
@@ -179,6 +184,7 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     if (nearest && nearest->getPositionInVec2().distance(heroAt) < CLOSE_DISTANCE) {
         steer = (heroAt - nearest->getPositionInVec2()).normalized();
     }
+    if (const std::optional<engine::Vec2> walk = guide().walk(scene, dt)) steer = *walk;
     engine::Vec2 aim = nearest ? (nearest->getPositionInVec2() - heroAt).normalized() : engine::Vec2{};
     // Against the boss: out of its lightning's marks first, then out of its reach, shooting it all the while.
     if (Monster* boss = fightingBoss(*world)) {
@@ -198,22 +204,23 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     hold(move_, hud->getMoveJoystick(), movedOnce_ || steer != engine::Vec2{} ? steer : TOUCH_ONLY);
     hold(shoot_, hud->getShootJoystick(), shotOnce_ || aim != engine::Vec2{} ? aim : TOUCH_ONLY);
 
-    if (spellStep_ != 0 || (threat && wavesStarted() && sinceSpell_ >= SPELL_INTERVAL)) castNow(scene);
-    if (sinceRefill_ >= REFILL_INTERVAL) refillWhenLow(scene);
+    const bool tourCast = guide().spellTarget(scene) && sinceSpell_ >= TOUR_INTERVAL;
+    if (spellStep_ != 0 || tourCast || (threat && wavesStarted() && sinceSpell_ >= SPELL_INTERVAL && manaCovers()))
+        castNow(scene);
+    if (guide().wantsRefill(scene) && sinceRefill_ >= TOUR_INTERVAL) {
+        sinceRefill_ = 0;
+        tapNode(*host_, hud->getGemButton());
+    } else if (sinceRefill_ >= REFILL_INTERVAL) {
+        refillWhenLow(scene);
+    }
 }
 
-void DayPlayer::readDialogue(PlayingScene& scene, float dt) {
-    const CutsceneLayer* overlay = scene.getCutsceneLayer();
-    if (!overlay || !overlay->isWaitingForTap()) {
-        reading_ = 0;
-        return;
-    }
-    reading_ += dt;
-    if (reading_ < READING_TIME) return;
-    // Anywhere on the screen moves the dialogue on; the middle is clear of the sticks.
-    const engine::Size screen = overlay->getContentSize();
-    host_->tap({screen.width / 2, screen.height / 2}, TAP_FINGER);
-    reading_ = 0;
+bool DayPlayer::manaCovers() const {
+    const PlayerState& player = *PlayerState::getInstance();
+    const int type = player.getMagicEquipped(spellSlot_);
+    if (type == PlayerState::EMPTY_SLOT) return true;  // the cast moves on to a slot that has a spell
+    const engine::Ref<Magic> spell = player.getMagic(MagicType(type));
+    return spell && euis_ && euis_->getMp() >= spell->getManacost();
 }
 
 void DayPlayer::castNow(PlayingScene& scene) {
@@ -221,10 +228,19 @@ void DayPlayer::castNow(PlayingScene& scene) {
     GameWorld* world = scene.getController()->getGameWorld();
     switch (spellStep_) {
         case 0: {
+            // The tour marks its own target, for the first spell; otherwise the fortress's nearest threat.
+            const std::optional<engine::Vec2> marked = guide().spellTarget(scene);
             Monster* threat = nearestMonster(*world, world->getFortress()->getPositionInVec2());
+            if (marked) spellSlot_ = 0;
+            // Only the slots that carry a spell are worth a press.
+            for (int tries = 0; tries < GameControlLayer::SKILL_SLOTS; ++tries) {
+                if (PlayerState::getInstance()->getMagicEquipped(spellSlot_) != PlayerState::EMPTY_SLOT) break;
+                spellSlot_ = (spellSlot_ + 1) % GameControlLayer::SKILL_SLOTS;
+            }
             const engine::Sprite* button = hud->getSkillButton(spellSlot_);
-            if (!threat || !button) return;
-            spellTarget_ = scene.getWorldLayer()->convertToScreenCoordinate(threat->getPositionInVec2());
+            if ((!threat && !marked) || !button) return;
+            spellTarget_ =
+                scene.getWorldLayer()->convertToScreenCoordinate(marked ? *marked : threat->getPositionInVec2());
             host_->touchDown(SPELL_FINGER, centreOf(button));
             spellStep_ = 1;
             break;
@@ -248,7 +264,7 @@ void DayPlayer::refillWhenLow(PlayingScene& scene) {
     const Euis* euis = world->getEuis();
     const PlayerState& player = *PlayerState::getInstance();
     if (!euis || euis->getMp() >= euis->getMaxMP() * LOW_MANA) return;
-    if (player.getGem() < world->getGemRequiredToRestoreMana()) return;
+    if (player.getGem() - world->getGemRequiredToRestoreMana() < crystalReserve_) return;
     const int before = player.getGem();
     tapNode(*host_, scene.getControlLayer()->getGemButton());
     if (player.getGem() < before) ++refills_;

@@ -2,6 +2,7 @@
 // A player of one played day who only touches the screen.
 
 #include "Engine/core/Geometry.h"
+#include "Tests/Playtest/Tour.h"
 
 namespace engine {
 class Node;
@@ -9,21 +10,24 @@ namespace testing {
 class HeadlessHost;
 }
 }  // namespace engine
+class Euis;
 class PlayingScene;
 class VirtualJoystick;
 
 namespace playtest {
 
 /// Reads the battle as a player sees it and answers with fingers on the HUD, as a host delivers them: it takes both
-/// sticks once they show, which starts the waves, and taps each dialogue on once its line has been read; a fighter then
-/// steers the hero to the monster nearest the fortress, keeps the shoot stick on the monster nearest the hero, refills
-/// the mana when it runs low and casts a spell at the fortress's nearest threat now and then. An idler takes the sticks
-/// once and then stands still.
+/// sticks once they show, which starts the waves; a fighter then steers the hero to the monster nearest the
+/// fortress, keeps the shoot stick on the monster nearest the hero, refills the mana when it runs low and casts a
+/// spell at the fortress's nearest threat whenever the mana covers it, at most every 3 s. An idler takes the sticks
+/// once and then stands still. Dialogues are tapped on and a guided tour followed (a walk, a cast, a refill) by the
+/// tour guide: the driver's, when the player is given it, else one of the player's own.
 class DayPlayer {
 public:
     enum class Style { FIGHT, IDLE };
 
-    DayPlayer(engine::testing::HeadlessHost& host, Style style) : host_(&host), style_(style) {}
+    DayPlayer(engine::testing::HeadlessHost& host, Style style, TourGuide* tour = nullptr)
+        : host_(&host), style_(style), tour_(tour) {}
 
     /// This frame's fingers; dt is the frame's length, seconds.
     void act(PlayingScene& scene, float dt);
@@ -31,6 +35,8 @@ public:
     void lift();
     /// Whether both sticks have been taken since the day began, which lets the waves come.
     bool wavesStarted() const { return movedOnce_ && shotOnce_; }
+    /// Crystals a refill must leave in hand (savings for the shop); 0 by default.
+    void setCrystalReserve(int crystals) { crystalReserve_ = crystals; }
     /// Mana refills bought so far.
     int refills() const { return refills_; }
 
@@ -47,13 +53,18 @@ private:
         bool down = false;
     };
     void hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction);
-    /// Taps an open dialogue on once its line has been read.
-    void readDialogue(PlayingScene& scene, float dt);
     void castNow(PlayingScene& scene);
+    /// Whether the mage's mana covers the spell of the slot to cast next.
+    bool manaCovers() const;
     void refillWhenLow(PlayingScene& scene);
 
     engine::testing::HeadlessHost* host_;
     Style style_;
+    /// The tour guide in charge: the driver's, or the player's own.
+    TourGuide& guide() { return tour_ ? *tour_ : ownGuide_; }
+    TourGuide* tour_;
+    TourGuide ownGuide_;
+    const Euis* euis_ = nullptr;
     StickFinger move_{1};
     StickFinger shoot_{2};
     /// The spell finger's steps: pressed on a button, then moved onto the target, then lifted there.
@@ -62,10 +73,10 @@ private:
     engine::Vec2 spellTarget_;
     float sinceSpell_ = 0;   ///< seconds
     float sinceRefill_ = 0;  ///< seconds
-    float reading_ = 0;      ///< seconds the open dialogue has waited for a tap
     bool movedOnce_ = false;
     bool shotOnce_ = false;
     int refills_ = 0;
+    int crystalReserve_ = 0;
 };
 
 }  // namespace playtest

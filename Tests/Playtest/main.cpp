@@ -26,6 +26,17 @@ constexpr Command COMMANDS[] = {
     {"gallery", "DIR [--size WxH] [--only NAME] [--seed N] [--data-dir DIR] [--verbose]",
      "keeps a PNG of every screen, panel, shop page, map, spell and boss in DIR, drawn by the desktop's renderer",
      playtest::runGallery},
+    {"loop", "[--seed N] [--day D] [--stall SECONDS] [--limit SECONDS] [--data-dir DIR] [--verbose]",
+     "from the launch by touch: story, title menu, first day, shop, a day, a purchase and an equip on every page,\n"
+     "      a restart that finds them, a reset from the settings panel, a restart that finds them gone; --day starts\n"
+     "      from a prepared game of that day with money for every page",
+     playtest::runLoop},
+    {"campaign",
+     "[--seed N] [--days N] [--attempts K] [--budget SECONDS] [--stall SECONDS] [--limit SECONDS]\n"
+     "          [--data-dir DIR] [--verbose]",
+     "from a new game by touch: plays, shops with what the days paid and retries lost days until N days are won\n"
+     "      or the ending is seen; one line per attempt",
+     playtest::runCampaign},
 };
 
 void usage(std::FILE* out) {

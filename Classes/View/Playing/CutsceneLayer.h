@@ -69,8 +69,10 @@ public:
     void hidePersistentTextbox();
     /// Turns the tap wait and the blinking hint on or off.
     void waitForTap(bool wait);
-    /// Whether an open dialogue waits for a tap, its hint blinking.
+    /// Whether the open tap-through box waits for a tap now (its hint blinks).
     bool isWaitingForTap() const { return waitingForTap_; }
+    /// The open tap-through box, or null.
+    engine::Node* getPersistentTextbox() const { return persistentTextbox_; }
 
     // Short messages.
     /// A notification that drifts up and fades over 2.0 s.

@@ -1,0 +1,303 @@
+// The "campaign" command: days played one after another from a new game, by touch, each shop visit spending
+// what the days paid, until the days asked for are won or the ending has been seen.
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/GameApplication.h"
+#include "Entities/Items/Gun.h"
+#include "Entities/Player/PlayerState.h"
+#include "Entities/World/GameWorld.h"
+#include "Tests/Playtest/Commands.h"
+#include "Tests/Playtest/DayRun.h"
+#include "Tests/Playtest/Journey.h"
+#include "Tests/Playtest/Shop.h"
+#include "Tests/Playtest/Watchdog.h"
+#include "Tests/Support/ImageFiles.h"
+#include "View/MainMenu/MainMenuScene.h"
+#include "View/Playing/PlayingScene.h"
+#include "View/UpgradeScene/BaseUpgradeLayer.h"
+#include "View/UpgradeScene/UpgradeScene.h"
+
+namespace playtest {
+
+namespace {
+
+/// Seconds for a scene change through the loading screen.
+constexpr float SCENE_WAIT = 6.0f;
+/// Seconds a first visit's tour may take to hand the shop over.
+constexpr float TOUR_WAIT = 180.0f;
+/// Crystals kept back for mana refills in the days to come.
+constexpr int CRYSTAL_RESERVE = 4;
+/// Purchases in one visit at most, so that a visit stays short once money piles up.
+constexpr int PURCHASES_PER_VISIT = 80;
+/// Shop visits in a row without a won day after which the campaign is stuck.
+constexpr int STUCK_VISITS = 25;
+
+/// The spells by how much they help the fortress, best first: the strikes of the later maps, then the first ones,
+/// then the spells that only help.
+constexpr MagicType SPELL_RANK[] = {
+    MAGIC_TYPE_BLACKHOLE,  MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_FIRE2, MAGIC_TYPE_ICE2,
+    MAGIC_TYPE_LIGHTNING1, MAGIC_TYPE_FIRE1,      MAGIC_TYPE_ICE1,  MAGIC_TYPE_AMPLIFY_DAMAGE,
+    MAGIC_TYPE_RAPID_FIRE, MAGIC_TYPE_GUARD,      MAGIC_TYPE_HEAL};
+
+/// Crystals a refill in the days must leave: more than a player holds, so the campaign buys none. Crystals
+/// spent in the shop carry it further than mana bought in the days.
+constexpr int NO_REFILLS = 1 << 30;
+
+void say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Whether a crystal price leaves the reserve.
+bool leavesReserve(const Shopper& shopper, int item) {
+    return !shopper.paidInCrystals(item) ||
+           PlayerState::getInstance()->getGem() - int(shopper.price(item)) >= CRYSTAL_RESERVE;
+}
+
+/// A gun's damage a second, its worth.
+float gunWorth(int type) {
+    const engine::Ref<Gun> gun = Gun::createGun(GunType(type));
+    return gun ? float(gun->getBaseAtk()) / gun->getAspd() : 0;
+}
+
+/// One shop visit's spending, by touch: a better gun first, then the best spells in the three slots and their
+/// levels, orbs for the gun's slots, and whatever is left on the cheapest upgrades of the hero and the mage.
+class Spender {
+public:
+    Spender(Driver& driver, UpgradeScene& shop) : shopper_(driver, shop) {}
+
+    /// Spends; the number of purchases.
+    int spend() {
+        buyGun();
+        buySlotted(UPGRADE_PAGE_MAGIC);
+        buySlotted(UPGRADE_PAGE_ORB);
+        buyUpgrades();
+        return bought_;
+    }
+
+    Shopper& shopper() { return shopper_; }
+    /// What was bought, with the levels reached.
+    const std::string& list() const { return list_; }
+
+private:
+    bool buy(int page, int item) {
+        shopper_.goToPage(page);
+        const std::string name = shopper_.itemName(item);
+        if (!shopper_.buy(item)) return false;
+        ++bought_;
+        if (!list_.empty()) list_ += ", ";
+        list_ += name + " " + std::to_string(shopper_.ownedLevel(item));
+        return true;
+    }
+
+    void buyGun() {
+        shopper_.goToPage(UPGRADE_PAGE_GUN);
+        const float carried = gunWorth(PlayerState::getInstance()->getGunEquipped());
+        int best = -1;
+        for (int item = 0; item < shopper_.page().getItemCount(); ++item) {
+            if (!shopper_.affordable(item) || !leavesReserve(shopper_, item) || gunWorth(item) <= carried) continue;
+            if (best < 0 || gunWorth(item) > gunWorth(best)) best = item;
+        }
+        if (best >= 0) buy(UPGRADE_PAGE_GUN, best);
+    }
+
+    /// The kinds a slotted page should carry, best first, among those owned.
+    std::vector<int> wanted(int page, int slots) {
+        std::vector<int> order;
+        if (page == UPGRADE_PAGE_MAGIC) {
+            for (MagicType spell : SPELL_RANK) order.push_back(spell);
+        } else {
+            for (int orb = ORB_TYPE_COUNT - 1; orb >= 0; --orb) order.push_back(orb);
+        }
+        std::vector<int> chosen;
+        for (int kind : order) {
+            if (int(chosen.size()) < slots && shopper_.page().isBought(kind)) chosen.push_back(kind);
+        }
+        return chosen;
+    }
+
+    int slotsOf(int page) const {
+        if (page == UPGRADE_PAGE_MAGIC) return PlayerState::MAGIC_SLOTS;
+        const engine::Ref<Gun> gun = Gun::createGun(PlayerState::getInstance()->getGunEquipped());
+        return gun ? gun->getOrbSlot() : 0;
+    }
+
+    void buySlotted(int page) {
+        const int slots = slotsOf(page);
+        if (slots == 0) return;
+        shopper_.goToPage(page);
+        // New kinds while a slot would take them: the best the balance covers.
+        for (bool more = true; more && bought_ < PURCHASES_PER_VISIT;) {
+            more = false;
+            const std::vector<int> carried = wanted(page, slots);
+            for (int item = 0; item < shopper_.page().getItemCount(); ++item) {
+                const bool slotFree = int(carried.size()) < slots;
+                if (shopper_.page().isBought(item) || !shopper_.affordable(item) ||
+                    (!slotFree && !leavesReserve(shopper_, item)))
+                    continue;
+                if (int(carried.size()) < slots || better(page, item, carried.back())) {
+                    more = buy(page, item);
+                    break;
+                }
+            }
+        }
+        // Carry the best ones.
+        const std::vector<int> chosen = wanted(page, slots);
+        for (int slot = 0; slot < int(chosen.size()); ++slot) {
+            if (equippedIn(page, slot) != chosen[size_t(slot)]) shopper_.equip(chosen[size_t(slot)], slot);
+        }
+        // Then their levels, the cheapest first.
+        while (bought_ < PURCHASES_PER_VISIT) {
+            int best = -1;
+            for (int kind : chosen) {
+                if (shopper_.affordable(kind) && leavesReserve(shopper_, kind) &&
+                    (best < 0 || shopper_.price(kind) < shopper_.price(best)))
+                    best = kind;
+            }
+            if (best < 0 || !buy(page, best)) break;
+        }
+    }
+
+    bool better(int page, int kind, int than) const {
+        if (page == UPGRADE_PAGE_ORB) return kind > than;
+        for (MagicType spell : SPELL_RANK) {
+            if (spell == kind) return true;
+            if (spell == than) return false;
+        }
+        return false;
+    }
+
+    static int equippedIn(int page, int slot) {
+        const PlayerState& player = *PlayerState::getInstance();
+        return page == UPGRADE_PAGE_MAGIC ? player.getMagicEquipped(slot) : player.getOrbEquipped(slot);
+    }
+
+    /// The cheapest upgrade of the hero's and the mage's pages, again and again.
+    void buyUpgrades() {
+        while (bought_ < PURCHASES_PER_VISIT) {
+            int bestPage = -1, bestItem = -1;
+            float bestPrice = 0;
+            for (int page : {UPGRADE_PAGE_ASEP, UPGRADE_PAGE_EUIS}) {
+                shopper_.goToPage(page);
+                for (int item = 0; item < shopper_.page().getItemCount(); ++item) {
+                    if (!shopper_.affordable(item) || !leavesReserve(shopper_, item)) continue;
+                    // Crystals buy the mage's mana only once nothing else is wanted of them.
+                    const float price = shopper_.price(item) * (shopper_.paidInCrystals(item) ? 50.0f : 1.0f);
+                    if (bestItem < 0 || price < bestPrice) {
+                        bestPage = page;
+                        bestItem = item;
+                        bestPrice = price;
+                    }
+                }
+            }
+            if (bestItem < 0 || !buy(bestPage, bestItem)) break;
+        }
+    }
+
+    Shopper shopper_;
+    int bought_ = 0;
+    std::string list_;
+};
+
+int usageError(const std::string& error) {
+    std::fprintf(stderr, "playtest campaign: %s\n", error.c_str());
+    return EXIT_USAGE;
+}
+
+}  // namespace
+
+int runCampaign(Arguments& args) {
+    std::string error;
+    int seed = 0, days = 0, attempts = 0;
+    float stall = 0, limit = 0, budget = 0;
+    if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) ||
+        !args.takeInt("days", 1, GameWorld::LAST_DAY + 1, 30, days, error) ||
+        !args.takeInt("attempts", 1, 100, 3, attempts, error) || !args.takeSeconds("stall", 60, stall, error) ||
+        !args.takeSeconds("limit", 1200, limit, error) || !args.takeSeconds("budget", 1e9f, budget, error)) {
+        return usageError(error);
+    }
+    const std::optional<std::string> dataDirFlag = args.take("data-dir");
+    const bool verbose = args.takeSwitch("verbose");
+    if (!args.finish(error)) return usageError(error);
+
+    Watchdog watchdog(verbose);
+    std::optional<engine::testing::TemporaryFolder> temporary;
+    const std::string dataDir = dataDirFlag ? *dataDirFlag : temporary.emplace().path();
+    GameApplication application;
+    const auto began = std::chrono::steady_clock::now();
+    const auto wallSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    int won = 0, lost = 0, visitsWithoutWin = 0;
+    bool ending = false;
+    std::string stop = "days";
+    try {
+        Launch launch(application, watchdog, dataDir, seed);
+        Driver& driver = launch.driver();
+        launch.play(launch.throughStory(StoryExit::SKIP));
+        while (won < days && !ending) {
+            if (wallSeconds() > budget) {
+                stop = "budget";
+                break;
+            }
+            // Wherever the last step led: the title menu (a first day left unwon), the shop, or a day.
+            driver.waitUntil(
+                [&] {
+                    engine::Scene* scene = driver.director().getRunningScene();
+                    return !driver.director().isSceneChanging() &&
+                           (dynamic_cast<MainMenuScene*>(scene) || dynamic_cast<UpgradeScene*>(scene) ||
+                            dynamic_cast<PlayingScene*>(scene));
+                },
+                SCENE_WAIT, "no title menu, shop or day came");
+            engine::Scene* scene = driver.director().getRunningScene();
+            if (auto* title = dynamic_cast<MainMenuScene*>(scene)) {
+                launch.play(*title);
+                continue;
+            }
+            if (auto* shop = dynamic_cast<UpgradeScene*>(scene)) {
+                driver.waitUntil([&] { return shop->getUpgradeState() == UPGRADE_STATE_IDLE; }, TOUR_WAIT,
+                                 "the shop's tour did not hand the shop over");
+                Spender spender(driver, *shop);
+                const int purchases = spender.spend();
+                const PlayerState& player = *PlayerState::getInstance();
+                say("shop day " + std::to_string(player.getCurrentDay()) + " bought " + std::to_string(purchases) +
+                    " left gold " + std::to_string(player.getCoin()) + " crystals " + std::to_string(player.getGem()) +
+                    (verbose && purchases > 0 ? ": " + spender.list() : ""));
+                if (++visitsWithoutWin > STUCK_VISITS) {
+                    throw Failure{"stuck on day " + std::to_string(player.getCurrentDay()) + ": lost " +
+                                  std::to_string(STUCK_VISITS * attempts) + " times running"};
+                }
+                spender.shopper().startDay();
+                continue;
+            }
+            DayRun run(driver, Plan::FIGHT, attempts, stall, limit);
+            run.setCrystalReserve(NO_REFILLS);
+            const std::string outcome = run.run();
+            for (const Attempt& attempt : run.attempts()) {
+                if (attempt.outcome == "lost") ++lost;
+            }
+            if (outcome == "won") {
+                ++won;
+                visitsWithoutWin = 0;
+            }
+            ending = run.endingSeen();
+        }
+        const PlayerState& player = *PlayerState::getInstance();
+        std::printf("campaign %s: won %d days, lost %d attempts, now on day %d, gold %d crystals %d, %.0f s\n",
+                    ending             ? "saw the ending"
+                    : stop == "budget" ? "ran out of time"
+                                       : "won the days asked for",
+                    won, lost, player.getCurrentDay(), player.getCoin(), player.getGem(), wallSeconds());
+    } catch (const Failure& failure) {
+        std::printf("FAILED campaign after %d days won: %s\n", won, failure.reason.c_str());
+        return EXIT_FAILED;
+    }
+    return EXIT_PASSED;
+}
+
+}  // namespace playtest
