@@ -33,13 +33,21 @@
       sphere { <0, 6, 0>, 18, 0.6 }
       Toon(RockyClay)
     }
-    // Moss over the crown, and cracks and pebbles on the hide.
+    // Moss in tufts over the crown, never a level cap, and cracks and pebbles on the hide: a boulder, not a pot.
     intersection {
       blob { threshold 0.5 sphere { <0, 15, 0>, 22.6, 1 } sphere { <5, 24, -2>, 12.6, 0.7 } sphere { <-6, 21, 3>, 12.6, 0.7 } }
-      plane { -y, -24 }
+      union {
+        sphere { <-5, 30, -4>, 8.5 } sphere { <6, 31, -1>, 7.5 } sphere { <0, 33, 5>, 9 } sphere { <-11, 24, 2>, 4.5 }
+      }
       Toon(RockyMoss)
     }
     sphere { <8, 15, -9>, 2.2 Toon(RockyClay * 0.8) } sphere { <-9, 9, -8>, 1.8 Toon(RockyClay * 0.8) }
+    #local Crack = union {
+      cylinder { <0, 0, 0>, <2.2, -3, 0>, 0.45 } cylinder { <2.2, -3, 0>, <1.4, -6.2, 0>, 0.45 }
+      cylinder { <2.2, -3, 0>, <4.4, -4.2, 0>, 0.4 }
+    }
+    object { Crack translate <7.5, 22, -10.2> Plain(Ink) }
+    object { Crack scale <-1, 1, 1> translate <-8.5, 12, -10.6> Plain(Ink) }
     // A heavy brow over small fierce eyes.
     box { <-9, 0, -2>, <9, 2.5, 2> rotate z * 0 translate <0, 20, -10.5> Toon(RockyClay * 0.85) }
     Eye(<-4.5, 17, -11.4>, 2.7) Eye(<4.5, 17, -11.4>, 2.7)
