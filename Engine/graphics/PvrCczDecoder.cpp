@@ -88,11 +88,13 @@ bool decodePvrCcz(const std::vector<uint8_t>& file, DecodedImage& out, std::stri
         why = "pixels cut short";
         return false;
     }
-    const uint8_t* pixels = h + kPvrHeaderSize + metadataSize;
     out.width = int(width);
     out.height = int(height);
     out.premultiplied = (flags & kPvrPremultipliedFlag) != 0;
-    out.rgba.assign(pixels, pixels + pixelBytes);
+    // The pixels stay in the unpacked buffer, moved down over the header: a sheet is never held twice.
+    pvr.erase(pvr.begin(), pvr.begin() + std::ptrdiff_t(kPvrHeaderSize + metadataSize));
+    pvr.resize(pixelBytes);
+    out.rgba = std::move(pvr);
     return true;
 }
 

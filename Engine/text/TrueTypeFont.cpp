@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -55,12 +56,15 @@ public:
     }
 
     void commitPages() override {
-        for (size_t i = 0; i < pixels_.size(); ++i) {
+        for (size_t i = 0; i < coverage_.size(); ++i) {
             if (!dirty_[i]) continue;
+            // White, with the coverage as alpha.
+            std::vector<uint8_t> rgba(coverage_[i].size() * 4, 255);
+            for (size_t p = 0; p < coverage_[i].size(); ++p) rgba[p * 4 + 3] = coverage_[i][p];
             if (i < pages_.size()) {
-                pages_[i]->updatePixels(pixels_[i].data());
+                pages_[i]->updatePixels(rgba.data());
             } else {
-                pages_.push_back(Texture2D::createWithRGBA(pixels_[i], kPageSize, kPageSize, false));
+                pages_.push_back(Texture2D::createWithRGBA(std::move(rgba), kPageSize, kPageSize, false));
             }
             dirty_[i] = false;
         }
@@ -94,25 +98,23 @@ private:
     bool place(const FT_Bitmap& bitmap, Glyph& g) {
         const int w = g.width + 2 * kGlyphPadding, h = g.height + 2 * kGlyphPadding;
         if (w > kPageSize || h > kPageSize) return false;
-        if (!pixels_.empty() && penX_ + w > kPageSize) {  // the shelf is full: start the next one
+        if (!coverage_.empty() && penX_ + w > kPageSize) {  // the shelf is full: start the next one
             penX_ = 0;
             penY_ += shelfHeight_;
             shelfHeight_ = 0;
         }
-        if (pixels_.empty() || penY_ + h > kPageSize) {  // the page is full: start the next one
-            std::vector<uint8_t>& page = pixels_.emplace_back(size_t(kPageSize) * kPageSize * 4, 255);
-            for (size_t i = 3; i < page.size(); i += 4) page[i] = 0;
+        if (coverage_.empty() || penY_ + h > kPageSize) {  // the page is full: start the next one
+            coverage_.emplace_back(size_t(kPageSize) * kPageSize, 0);
             dirty_.push_back(true);
             penX_ = penY_ = shelfHeight_ = 0;
         }
-        g.page = int(pixels_.size()) - 1;
+        g.page = int(coverage_.size()) - 1;
         g.x = penX_ + kGlyphPadding;
         g.y = penY_ + kGlyphPadding;
-        std::vector<uint8_t>& page = pixels_.back();
+        std::vector<uint8_t>& page = coverage_.back();
         for (int row = 0; row < g.height; ++row) {
             const uint8_t* src = bitmap.buffer + row * bitmap.pitch;
-            for (int col = 0; col < g.width; ++col)
-                page[(size_t(g.y + row) * kPageSize + size_t(g.x + col)) * 4 + 3] = src[col];
+            std::copy(src, src + g.width, page.begin() + std::ptrdiff_t(size_t(g.y + row) * kPageSize + size_t(g.x)));
         }
         dirty_.back() = true;
         penX_ += w;
@@ -125,7 +127,7 @@ private:
     FT_Stroker stroker_;
     std::map<char32_t, Glyph> glyphs_;
     std::set<char32_t> missing_;
-    std::vector<std::vector<uint8_t>> pixels_;  ///< each page's pixels, written here and then committed
+    std::vector<std::vector<uint8_t>> coverage_;  ///< each page's coverage, a byte a pixel, written here and committed
     std::vector<bool> dirty_;
     int penX_ = 0, penY_ = 0, shelfHeight_ = 0;
 };
