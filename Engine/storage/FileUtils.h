@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,9 +19,10 @@ public:
     /// Appends a search folder, relative to the assets root; the search list keeps its order.
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
-    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+    void setSearchPaths(std::vector<std::string> paths);
     /// The full path of a name found in the first search folder that has it (an absolute or rooted name is
-    /// taken as it is); empty when no folder has it.
+    /// taken as it is); empty when no folder has it. A name found is remembered until the root or the folders
+    /// change, so that a sound played every few frames does not search the disk each time.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     /// The whole file; false when it cannot be read.
@@ -30,6 +32,7 @@ public:
 private:
     std::string root_ = ".";
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Engine/storage/FileUtils.h"
 
@@ -62,6 +63,35 @@ TEST_F(FileUtilsTest, ContentsAreReadWholeAndBinarySafe) {
     std::string text;
     ASSERT_TRUE(files_.getContents("shared.txt", text));
     EXPECT_EQ(text, "hd");
+}
+
+TEST_F(FileUtilsTest, ANameFoundIsLookedForAgainOnceTheFoldersOrTheRootChange) {
+    const std::string hd = (root_ / "hd" / "shared.txt").string(), sd = (root_ / "sd" / "shared.txt").string();
+    fs::create_directories(root_ / "xd");
+    std::ofstream(root_ / "xd" / "shared.txt") << "xd";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"folders set anew", [&] { files_.setSearchPaths({"sd"}); }, sd},
+        {"a new folder put in front", [&] { files_.addSearchPath("xd", true); },
+         (root_ / "xd" / "shared.txt").string()},
+        {"another root", [&] { files_.setAssetsRoot((root_ / "sd").string()); }, sd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files_.setAssetsRoot(root_.string());
+        files_.setSearchPaths({"hd", "sd"});
+        ASSERT_EQ(files_.fullPathForFilename("shared.txt"), hd);
+        c.change();
+        EXPECT_EQ(files_.fullPathForFilename("shared.txt"), c.expected);
+    }
+    // A name not found is not remembered as missing: a file that appears later is found.
+    EXPECT_EQ(files_.fullPathForFilename("later.txt"), "");
+    std::ofstream(root_ / "sd" / "later.txt") << "late";
+    EXPECT_EQ(files_.fullPathForFilename("later.txt"), (root_ / "sd" / "later.txt").string());
 }
 
 TEST_F(FileUtilsTest, AddingAKnownSearchFolderKeepsOneCopy) {
