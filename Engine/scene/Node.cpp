@@ -162,11 +162,24 @@ Scene* Node::getScene() const {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const Ref<Node>& c) { return c == child; });
-    if (it == children_.end()) return;
-    Ref<Node> moving = std::move(*it);
-    children_.erase(it);
-    insertChild(std::move(moving), localZOrder, child->tag_);
+    // The children stay sorted by z, then by arrival, so the child is looked for among the siblings of its z only,
+    // and moved across the siblings between its old place and its new one only: a crowd that changes depth every
+    // frame costs no more than it moves.
+    const auto zBelow = [](const Ref<Node>& sibling, int z) { return sibling->localZ_ < z; };
+    const auto zAbove = [](int z, const Ref<Node>& sibling) { return z < sibling->localZ_; };
+    if (!child || child->parent_ != this) return;
+    const auto first = std::lower_bound(children_.begin(), children_.end(), child->localZ_, zBelow);
+    const auto last = std::upper_bound(first, children_.end(), child->localZ_, zAbove);
+    const auto it = std::find_if(first, last, [child](const Ref<Node>& c) { return c == child; });
+    if (it == last) return;
+    // The newest arrival goes after every sibling of the same or a lower z.
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    if (localZOrder >= child->localZ_) {
+        std::rotate(it, it + 1, std::upper_bound(it + 1, children_.end(), localZOrder, zAbove));
+    } else {
+        std::rotate(std::upper_bound(children_.begin(), it, localZOrder, zAbove), it, it + 1);
+    }
+    child->localZ_ = localZOrder;
 }
 
 void Node::setLocalZOrder(int z) {

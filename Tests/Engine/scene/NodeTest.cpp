@@ -117,6 +117,39 @@ TEST_F(NodeTest, ChildrenDrawByZThenArrivalAndNegativeZBehindTheParent) {
     EXPECT_EQ(parent->getChildren().front()->getName(), "behind");
 }
 
+TEST_F(NodeTest, AReorderedChildGoesAfterEverySiblingOfTheSameOrALowerZ) {
+    struct Case {
+        const char* what;
+        const char* moved;
+        int z;
+        std::vector<std::string> order;
+    };
+    // Siblings a0 a1 (z 0), b (z 1), c0 c1 (z 2), d (z 3); "-" is z -1.
+    const Case cases[] = {
+        {"up across several", "a0", 2, {"a1", "b", "c0", "c1", "a0", "d"}},
+        {"down across several", "d", 0, {"a0", "a1", "d", "b", "c0", "c1"}},
+        {"the same z goes last among its equals", "c0", 2, {"a0", "a1", "b", "c1", "c0", "d"}},
+        {"below every sibling", "c1", -1, {"c1", "a0", "a1", "b", "c0", "d"}},
+        {"above every sibling", "a1", 9, {"a0", "b", "c0", "c1", "d", "a1"}},
+        {"onto a z of its own", "b", 1, {"a0", "a1", "b", "c0", "c1", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Node> parent = Node::create();
+        for (const auto& [name, z] :
+             std::vector<std::pair<std::string, int>>{{"a0", 0}, {"a1", 0}, {"b", 1}, {"c0", 2}, {"c1", 2}, {"d", 3}}) {
+            parent->addChild(Witness::named(name), z);
+        }
+        Node* moved = parent->getChildByName(c.moved);
+        ASSERT_NE(moved, nullptr);
+        parent->reorderChild(moved, c.z);
+        EXPECT_EQ(moved->getLocalZOrder(), c.z);
+        std::vector<std::string> order;
+        for (const Ref<Node>& child : parent->getChildren()) order.push_back(child->getName());
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(NodeTest, HiddenNodesDrawNothingBeneathThem) {
     Ref<Witness> parent = Witness::named("parent");
     parent->addChild(Witness::named("child"));
