@@ -1,5 +1,9 @@
 #include "Helper/ResourceLoader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Engine/audio/Audio.h"
 #include "Engine/core/Log.h"
 #include "Engine/graphics/Texture.h"
@@ -107,6 +111,11 @@ void ResourceLoader::purgeAllResources() {
     textures_.clear();
     loadedCount_ = 0;
     progress_ = 0;
+#if defined(__GLIBC__)
+    // The sheets just let go are the largest blocks the game holds; the allocator keeps what is freed for itself,
+    // scattered between smaller blocks, unless it is asked to give it back before the next scene's sheets come.
+    malloc_trim(0);
+#endif
 }
 
 void ResourceLoader::forceLoadTexture(std::string name) {
