@@ -20,4 +20,7 @@ int runCampaign(Arguments& args);
 /// Keeps a picture of every screen, panel, shop page, map, spell and boss (GalleryCommand.cpp).
 int runGallery(Arguments& args);
 
+/// Measures the game's speed and memory and prints each figure (BenchCommand.cpp).
+int runBench(Arguments& args);
+
 }  // namespace playtest

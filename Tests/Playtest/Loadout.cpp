@@ -44,6 +44,20 @@ constexpr int CRYSTALS = 12;
 
 }  // namespace
 
+namespace {
+
+/// The special gun, equipped, with the last day's orbs in its slots.
+void giveSpecialGun(PlayerState& player) {
+    giveItem(player, Gun::createGun(GUN_TYPE_SPECIAL).get());
+    player.setGunEquipped(GUN_TYPE_SPECIAL);
+    for (int slot = 0; slot < int(std::size(LAST_DAY_ORBS)); ++slot) {
+        giveItem(player, Orb::createOrb(LAST_DAY_ORBS[slot], LAST_ORB_LEVEL).get());
+        player.setOrbEquipped(slot, LAST_DAY_ORBS[slot]);
+    }
+}
+
+}  // namespace
+
 void giveItem(PlayerState& player, Buyable* item) {
     if (!item) return;
     const int price = int(item->getPrice() + 0.5f);
@@ -91,15 +105,24 @@ void prepareDay(PlayerState& player, int day) {
         const auto type = UpgradesType(kind);
         giveItem(player, Upgrades::createUpgrade(type, std::min(upgradeLevel, Upgrades::maxLevelOf(type))).get());
     }
-    if (day == GameWorld::LAST_DAY) {
-        giveItem(player, Gun::createGun(GUN_TYPE_SPECIAL).get());
-        player.setGunEquipped(GUN_TYPE_SPECIAL);
-        for (int slot = 0; slot < int(std::size(LAST_DAY_ORBS)); ++slot) {
-            giveItem(player, Orb::createOrb(LAST_DAY_ORBS[slot], LAST_ORB_LEVEL).get());
-            player.setOrbEquipped(slot, LAST_DAY_ORBS[slot]);
-        }
-    }
+    if (day == GameWorld::LAST_DAY) giveSpecialGun(player);
     player.addGem(CRYSTALS);
+    player.saveGame();
+}
+
+void prepareBestDay(PlayerState& player, int day, int crystals) {
+    prepareDay(player, day);
+    giveSpecialGun(player);
+    for (int slot = 0; slot < PlayerState::MAGIC_SLOTS; ++slot) {
+        const int spell = player.getMagicEquipped(slot);
+        if (spell == PlayerState::EMPTY_SLOT) continue;
+        giveItem(player, Magic::createMagic(MagicType(spell), Magic::maxLevelOf(MagicType(spell))).get());
+    }
+    for (int kind = 0; kind < UPGRADES_TYPE_COUNT; ++kind) {
+        const auto type = UpgradesType(kind);
+        giveItem(player, Upgrades::createUpgrade(type, Upgrades::maxLevelOf(type)).get());
+    }
+    player.addGem(crystals);
     player.saveGame();
 }
 

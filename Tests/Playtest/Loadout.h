@@ -19,4 +19,8 @@ void giveItem(PlayerState& player, Buyable* item);
 /// map, and a few crystals for mana refills. Saves it.
 void prepareDay(PlayerState& player, int day);
 
+/// Makes the saved game one of the campaign's end on `day`: as prepareDay, then the special gun with the last
+/// day's three orbs, the spells and every upgrade at their top levels, and `crystals` more in hand. Saves it.
+void prepareBestDay(PlayerState& player, int day, int crystals);
+
 }  // namespace playtest

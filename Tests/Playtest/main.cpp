@@ -37,6 +37,9 @@ constexpr Command COMMANDS[] = {
      "from a new game by touch: plays, shops with what the days paid and retries lost days until N days are won\n"
      "      or the ending is seen; one line per attempt",
      playtest::runCampaign},
+    {"bench", "[--seed N] [--days N] [--seconds S] [--data-dir DIR] [--verbose]",
+     "times the final wave of a late day, a crowd of 300 against 30 and N days of shop and battle; one line a figure",
+     playtest::runBench},
 };
 
 void usage(std::FILE* out) {
