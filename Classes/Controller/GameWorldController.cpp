@@ -108,7 +108,8 @@ void GameWorldController::startGame() {
     running_ = true;
 
     PlayerState* state = PlayerState::getInstance();
-    if (!state->getTutorialPlayed()) {
+    // The tutorial is written for the first day's forest and its ice spell; a later saved game never starts it.
+    if (!state->getTutorialPlayed() && state->getCurrentDay() == 0) {
         tutorialController_ = engine::make<TutorialController>();
         tutorialController_->initWithGameWorld(gameWorld_.get(), cutsceneView_, controlView_);
         tutorialController_->setDelegate(this);

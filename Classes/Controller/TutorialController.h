@@ -1,10 +1,15 @@
 #pragma once
 // The first-day tutorial.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Preferences/Constants.h"
+#include "View/Playing/CutsceneLayer.h"
 
-class CutsceneLayer;
 class GameControlLayer;
 class GameWorld;
 
@@ -39,9 +44,16 @@ protected:
 };
 
 /// Walks a new player through the first day in seven steps of dialogue, pointers and tasks, each task ending
-/// when the battle controller reports that the player did it.
+/// when the battle controller reports that the player did it. Each step is a script of tap-through dialogues with
+/// actions woven in, written in the order it plays; every delay runs on the overlay, so pausing the day pauses it.
 class TutorialController : public engine::RefCounted {
 public:
+    /// Where the hero is parked between tasks and the kill step's monsters stand around, world metres; on the
+    /// forest map 2 / HEIGHT_SCALING m below the hero's start.
+    static constexpr engine::Vec2 ASEP_STANDBY_POSITION{14.969725f, 15.852962f / constants::HEIGHT_SCALING};
+    /// Seconds without headway after which the scripted walk puts the hero at its destination.
+    static constexpr float WALK_STUCK_SECONDS = 2.0f;
+
     TutorialController();
     ~TutorialController() override;
 
@@ -54,6 +66,12 @@ public:
     void startTutorial();
     /// The frame step, dt in seconds: the scripted walk.
     void update(float dt);
+    /// The step after the current one; after the last, the delegate's tutorialFinished.
+    void advance();
+    /// Starts the scripted walk of the hero to a point, world metres.
+    void moveAsepToPosition(engine::Vec2 destination);
+    /// Whether the scripted walk is under way.
+    bool isMoving() const { return moving_; }
 
     // What the battle controller tracks for the steps that wait on the player.
     bool getTrackingMovement() const { return trackingMovement_; }
@@ -86,6 +104,33 @@ public:
     void restoreManaTracked();
 
 private:
+    // The seven steps, in the order they play (TutorialControllerSteps.cpp).
+    void tutorialExplainObjective();
+    void tutorialExplainInterface();
+    void tutorialMove();
+    void tutorialShoot();
+    void tutorialKillMonster();
+    void tutorialUseSkill();
+    void tutorialRestoreMana();
+
+    // The script's words.
+    /// A tap-through dialogue; the mage speaks from the right unless fromLeft says otherwise, the hero likewise.
+    void say(ChatboxType speaker, bool fromLeft, std::vector<DialogueLine> lines, std::function<void()> then);
+    /// Runs `then` after some seconds of the overlay's time.
+    void after(float seconds, std::function<void()> then);
+    /// Resumes the dialogue that an action element paused.
+    void continueDialogue();
+    /// A callback that resumes it, for the end of an action element's work.
+    std::function<void()> resume();
+    /// The hero stands still at his place, facing an angle (radians).
+    void stopAsep(float angle);
+    /// Goes to the next step now, or when the scripted walk arrives.
+    void advanceOnceArrived();
+    /// The walk is over: the hero stands facing down, and a step waiting for him goes on.
+    void asepReachDestination();
+    /// A callback that does nothing once this controller is gone.
+    std::function<void()> guarded(std::function<void()> fn) const;
+
     TutorialState state_ = TUTORIAL_STATE_EXPLAIN_OBJECTIVE;
     TutorialControllerDelegate* delegate_ = nullptr;
     bool trackingMovement_ = false;
@@ -101,6 +146,11 @@ private:
     engine::Vec2 skillTargetPoint_;
     bool trackingRestoreMana_ = false;
     GameWorld* gameWorld_ = nullptr;
-    CutsceneLayer* cutsceneView_ = nullptr;
+    engine::Ref<CutsceneLayer> cutsceneView_;
     GameControlLayer* controlView_ = nullptr;
+    bool moving_ = false;
+    engine::Vec2 destination_;
+    bool advanceOnArrival_ = false;
+    float headwayDistance_ = 0;  ///< metres to the destination when the walk last made headway
+    float sinceHeadway_ = 0;     ///< seconds
 };

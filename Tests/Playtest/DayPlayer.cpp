@@ -186,6 +186,7 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
     }
     if (const std::optional<engine::Vec2> walk = guide().walk(scene, dt)) steer = *walk;
     engine::Vec2 aim = nearest ? (nearest->getPositionInVec2() - heroAt).normalized() : engine::Vec2{};
+    if (const std::optional<engine::Vec2> shots = guide().aim(scene)) aim = *shots;
     // Against the boss: out of its lightning's marks first, then out of its reach, shooting it all the while.
     if (Monster* boss = fightingBoss(*world)) {
         const engine::Vec2 bossAt = boss->getPositionInVec2();

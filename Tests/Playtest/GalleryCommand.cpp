@@ -244,7 +244,6 @@ Setup arrival(WorldmapType map) {
 Setup tutorial(float seconds) {
     return [seconds](Stage& stage) {
         stage.session.player().resetGame();
-        stage.session.player().setCurrentDay(1);
         stage.session.player().saveGame();
         stage.enter(PlayingScene::create());
         stage.wait(seconds);

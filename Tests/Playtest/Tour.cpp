@@ -67,6 +67,13 @@ std::optional<engine::Vec2> TourGuide::walk(PlayingScene& scene, float dt) {
     return engine::Vec2{std::cos(walkAngle_), std::sin(walkAngle_)};
 }
 
+std::optional<engine::Vec2> TourGuide::aim(PlayingScene& scene) const {
+    const TutorialController* tour = tourOf(scene);
+    if (!tour || !tour->getTrackingShoot()) return std::nullopt;
+    // Down the screen, away from the fortress.
+    return engine::Vec2{0, -1};
+}
+
 std::optional<engine::Vec2> TourGuide::spellTarget(PlayingScene& scene) const {
     const TutorialController* tour = tourOf(scene);
     if (!tour || !tour->getTrackingSkillUsage()) return std::nullopt;

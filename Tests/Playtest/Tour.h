@@ -15,7 +15,7 @@ namespace playtest {
 /// Plays along with a guided tour as a new player would, without knowing its script: whenever a tap-through
 /// dialogue waits, it reads the line a moment and taps the speech box (any dialogue, a tour's or a day's); and on
 /// the first day it tells the day's player what the running
-/// step asks for (a walk, a spell on the marked monsters, a tap on the crystal button). A tour that has ended,
+/// step asks for (a walk, shots, a spell on the marked monsters, a tap on the crystal button). A tour that has ended,
 /// or that ends at once, asks for nothing.
 class TourGuide {
 public:
@@ -24,6 +24,8 @@ public:
 
     /// The way to walk while the tour asks for a walk (a unit direction), or none.
     std::optional<engine::Vec2> walk(PlayingScene& scene, float dt);
+    /// The way to shoot while the tour asks for shots into the air (a unit direction), or none.
+    std::optional<engine::Vec2> aim(PlayingScene& scene) const;
     /// The point of the world to cast the first spell at while the tour asks for a cast, or none.
     std::optional<engine::Vec2> spellTarget(PlayingScene& scene) const;
     /// Whether the tour asks for a tap on the crystal button.
