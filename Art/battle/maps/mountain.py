@@ -1,7 +1,7 @@
 """The mountain: an alpine meadow in a high pass, snow lying in drifts, a gravel track climbing to the fortress;
 snow-capped cliffs stand along the outline at the left and the top, and the pass opens at the upper right.
 
-Each crystal grows out of a bed of rock as wide as its body; pines crowd the lower corners in front of all.
+Each crystal outcrop is a boulder as wide as its body; pines crowd the lower corners in front of all.
 """
 
 import numpy as np
@@ -47,15 +47,11 @@ def paint(size):
     g.fill(track * g.shifted(track, 0, 3), palette.GRAVEL)
     g.scatter(93, 140, track, ground.pebble(palette.GRAVEL_SHADE, palette.SNOW, palette.ROCK_SHADE))
 
-    # Rock beds under the crystals.
+    # Each crystal outcrop brings its own boulder; the ground keeps only its shadow, cast to the lower right.
     for frame, _, (x, y) in world.obstacles("mountain"):
         if "crystal" in frame:
-            r = world.BODIES[frame] * M + 3
-            bed = g.ellipses([(x, y, r, r * 0.75)])
-            g.ink(bed, 1.2)
-            g.fill(bed, palette.ROCK_SHADE)
-            g.fill(bed * g.shifted(bed, 0, 3), palette.ROCK)
-            g.fill(g.ellipses([(x - r * 0.25, y + r * 0.2, r * 0.55, r * 0.35)]) * bed, palette.ROCK_LIGHT)
+            r = world.BODIES[frame] * M
+            g.shadow(x + r * 0.2, y - r * 0.15, r * 1.05, r * 0.7)
 
     ground.cliff(g, CLIFFS, 52, (palette.SNOW, palette.ROCK, palette.ROCK_SHADE, palette.ROCK_LIGHT), 94,
                  strata=(18, 34), facet=(12, 30))
