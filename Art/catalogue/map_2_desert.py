@@ -8,6 +8,6 @@ FRAMES = [
     *frame("fortress_map_2.png", (260, 230)),
     *frame("obs_map_2_tree.png", (70, 90)),
     *frame("obs_map_2_well.png", (70, 70)),
-    *frame("obs_map_2_rock.png", (60, 50)),
+    *frame("obs_map_2_rock.png", (96, 96)),
     *frame("obs_map_2_small_rock.png", (30, 25)),
 ]

@@ -1,5 +1,5 @@
-// The desert's props. Thing 0: a date palm; 1: the well with its jar; 2: a sandstone boulder; 3: a small
-// stone; 4: the fortress, a sandstone tower under a teal onion dome with an awninged annex.
+// The desert's props. Thing 0: a date palm; 1: the well with its jar; 2: a sandstone outcrop of stacked slabs
+// as wide as its body; 3: a small stone; 4: the fortress, a sandstone tower under a teal onion dome with an awninged annex.
 #include "props.inc"
 #ifndef (Thing) #declare Thing = 0; #end
 
@@ -57,13 +57,17 @@
   }
 #end
 
+// A sandstone outcrop, S times its size: three weathered slabs of the strata stacked and shifted, each
+// smaller than the one under it, a split down the front and fallen chips at the foot.
 #macro Boulder(S)
   union {
-    sphere { <0, 11, 0>, 16 scale <1.25, 1, 1> }
-    sphere { <-11, 8, -4>, 11 }
-    sphere { <12, 7, -3>, 10 }
-    sphere { <3, 20, 3>, 11 }
-    Toon(Sandstone)
+    superellipsoid { <0.5, 0.6> scale <19, 5.5, 15> translate <0, 5.5, 0> Toon(SandstoneShade) }
+    superellipsoid { <0.5, 0.6> scale <15.5, 6, 12> rotate y * 8 translate <-2, 15.5, 1> Toon(Sandstone) }
+    superellipsoid { <0.55, 0.65> scale <10, 5.5, 8> rotate y * -12 translate <2, 26, 3> Toon(SandstoneLight) }
+    cylinder { <3, 10, -12.4>, <4.5, 17, -11.6>, 0.45 Inked() }
+    cylinder { <4.5, 17, -11.6>, <3.5, 21, -10.5>, 0.45 Inked() }
+    sphere { 0, 1 scale <3, 2, 2.6> translate <-16, 1.5, -13> Toon(Sandstone) }
+    sphere { 0, 1 scale <1.8, 1.3, 1.6> translate <-11, 1, -16> Toon(SandstoneShade) }
     scale S
   }
 #end
@@ -120,7 +124,7 @@
 #switch (Thing)
   #case (0) object { Palm() } #break
   #case (1) object { Well() } #break
-  #case (2) object { Boulder(1.2) translate <-2, 0, 2> } #break
+  #case (2) object { Boulder(2) translate <-3, 0, 3> } #break
   #case (3) object { Boulder(0.5) } #break
   #case (4) object { Fortress() } #break
 #end
