@@ -49,6 +49,8 @@ void EuisSprite::animateCast(bool fast, Ref<ActionInstant> then) {
     std::vector<FiniteAction> steps{animate(list->euisCastAnim()), call([this] { animateIdleForever(); })};
     if (then) steps.emplace_back(then);
     image_->stopActionByTag(TAG_IDLE);
+    // A cast still playing gives way, or its end would start the idle loop under this one.
+    image_->stopActionByTag(TAG_CAST);
     image_->runAction(tagged(speed(sequence(std::move(steps)), s), TAG_CAST));
 
     ParticleBurst sparkles;

@@ -104,6 +104,23 @@ TEST_F(EuisTest, TheFastCastTakesATenthAndThenIdles) {
     host.director().getScheduler()->setTimeScale(1);
 }
 
+TEST_F(EuisTest, ACastDuringACastStartsTheIdleLoopOnlyAfterTheSecond) {
+    EuisSprite* view = euis->getSprite();
+    scene->addChild(view);
+    host.step();
+    engine::Sprite* image = view->getImage();
+    view->animateCast(false);
+    host.run(0.5f);
+    view->animateCast(false);
+    // Past the end of the first cast, the second still shows its pose.
+    host.run(0.3f);
+    EXPECT_EQ(image->getActionByTag(EuisSprite::TAG_IDLE), nullptr);
+    EXPECT_EQ(image->getSpriteFrame(), ResourceList::getInstance()->euisCastAnim()->getFrames()[0].get());
+    host.run(0.5f);
+    EXPECT_NE(image->getActionByTag(EuisSprite::TAG_IDLE), nullptr);
+    EXPECT_EQ(image->getActionByTag(EuisSprite::TAG_CAST), nullptr);
+}
+
 TEST_F(EuisTest, AShockDuringACastFreezesOnTheCastFrame) {
     EuisSprite* view = euis->getSprite();
     scene->addChild(view);
