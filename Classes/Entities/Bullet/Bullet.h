@@ -45,6 +45,8 @@ public:
 
     /// The kind.
     BulletType getType() const { return type_; }
+    /// Sets the kind; its body is that kind's when it is made afterwards.
+    void setType(BulletType type) { type_ = type; }
     /// Flight speed, metres per second.
     float getSpeedFactor() const { return speedFactor_; }
     void setSpeedFactor(float speed) { speedFactor_ = speed; }

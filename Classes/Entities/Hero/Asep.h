@@ -84,6 +84,8 @@ public:
     void setMoveSpeed(float speed) { moveSpeed_ = speed; }
     /// The held buffs, oldest first.
     const BuffList& getBuffs() const { return buffs_; }
+    /// Replaces the held buffs as they stand, starting and ending no effect.
+    void setBuffs(BuffList buffs) { buffs_ = std::move(buffs); }
     /// The equipped gun; null only when the saved game names a gun the player does not own.
     Gun* getGun() const { return gun_.get(); }
     void setGun(engine::Ref<Gun> gun);

@@ -42,6 +42,13 @@ protected:
     float getDps() const { return values_.dps; }
     float getImpulse() const { return values_.impulse; }
     float getDefenseMultiplier() const { return values_.defenseMultiplier; }
+    void setChance(float chance) { values_.chance = chance; }
+    void setMultiplier(float multiplier) { values_.multiplier = multiplier; }
+    void setDuration(float seconds) { values_.duration = seconds; }
+    void setPercentage(float percentage) { values_.percentage = percentage; }
+    void setDps(float dps) { values_.dps = dps; }
+    void setImpulse(float impulse) { values_.impulse = impulse; }
+    void setDefenseMultiplier(float multiplier) { values_.defenseMultiplier = multiplier; }
     /// One random draw against the chance.
     bool triggered() const;
 
@@ -64,6 +71,7 @@ public:
 class OrbLifesteal final : public OrbOf<OrbLifesteal, ORB_TYPE_LIFESTEAL> {
 public:
     using Orb::getChance;
+    using Orb::setChance;
     using Orb::triggered;
 };
 
@@ -72,6 +80,8 @@ class OrbCritical final : public OrbOf<OrbCritical, ORB_TYPE_CRITICAL> {
 public:
     using Orb::getChance;
     using Orb::getMultiplier;
+    using Orb::setChance;
+    using Orb::setMultiplier;
     using Orb::triggered;
 };
 
@@ -81,6 +91,9 @@ public:
     using Orb::getChance;
     using Orb::getDuration;
     using Orb::getPercentage;
+    using Orb::setChance;
+    using Orb::setDuration;
+    using Orb::setPercentage;
     using Orb::triggered;
 };
 
@@ -89,6 +102,8 @@ class OrbFreeze final : public OrbOf<OrbFreeze, ORB_TYPE_FREEZE> {
 public:
     using Orb::getChance;
     using Orb::getDuration;
+    using Orb::setChance;
+    using Orb::setDuration;
     using Orb::triggered;
 };
 
@@ -98,6 +113,9 @@ public:
     using Orb::getChance;
     using Orb::getDps;
     using Orb::getDuration;
+    using Orb::setChance;
+    using Orb::setDps;
+    using Orb::setDuration;
     using Orb::triggered;
 };
 
@@ -105,10 +123,12 @@ public:
 class OrbPullback final : public OrbOf<OrbPullback, ORB_TYPE_PULLBACK> {
 public:
     using Orb::getImpulse;
+    using Orb::setImpulse;
 };
 
 /// Every hit lands and weakens the monster's defence.
 class OrbMagical final : public OrbOf<OrbMagical, ORB_TYPE_MAGICAL> {
 public:
     using Orb::getDefenseMultiplier;
+    using Orb::setDefenseMultiplier;
 };
