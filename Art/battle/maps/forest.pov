@@ -1,5 +1,5 @@
-// The forest's props. Thing 0: a round-crowned oak; 1: a felled log; 2: the fortress, a timber tower with a
-// blue cone roof holding up the orb.
+// The forest's props. Thing 0: a round-crowned oak; 1: a felled log; 2: the fortress, a timber tower on a stone
+// footing, flowers at its windows, under a steep roof of blue shingles that holds up the orb.
 #include "props.inc"
 #ifndef (Thing) #declare Thing = 0; #end
 
@@ -53,36 +53,40 @@
     #end
     torus { 50, 0.8 translate y * 8 Inked() }
     // Timber wall with upright planks, a door and two windows.
-    cylinder { y * 16, y * 58, 42 Toon(Plank) }
+    cylinder { y * 16, y * 72, 42 Toon(Plank) }
     #for (K, 0, 23)
-      cylinder { y * 16, y * 58, 0.7 translate z * -42.3 rotate y * (K * 15 + 7) Inked() }
+      cylinder { y * 16, y * 72, 0.7 translate z * -42.3 rotate y * (K * 15 + 7) Inked() }
     #end
     torus { 42.4, 1.8 translate y * 30 Toon(WoodDark) }
-    difference {
-      box { <-11, 16, -60>, <11, 40, 0> }
-      cylinder { <0, 40, -70>, <0, 40, 0>, 11 inverse }
-      cylinder { 0, y * 100, 40.5 inverse }
-      Flat(Ink)
-    }
-    intersection {
-      union { box { <-11, 16, -60>, <11, 40, 0> } cylinder { <0, 40, -70>, <0, 40, 0>, 11 } }
-      cylinder { 0, y * 100, 42.6 } cylinder { 0, y * 100, 40.5 inverse }
-      Flat(Gold * 0.6 + Ink * 0.4)
-    }
+    // An arched door of dark boards in a gold frame, and two lit windows.
+    union { box { <-12, 16, -43.2>, <12, 44, -39> } cylinder { <0, 44, -43.2>, <0, 44, -39>, 12 } Toon(Gold * 0.6 + Ink * 0.4) }
+    union { box { <-9.5, 16, -44>, <9.5, 44, -39> } cylinder { <0, 44, -44>, <0, 44, -39>, 9.5 } Toon(WoodDark) }
+    cylinder { <0, 16, -44.3>, <0, 53, -44.3>, 0.6 Inked() }
     #for (S, -1, 1, 2)
-      difference {
-        cylinder { <0, 0, -60>, <0, 0, 0>, 5.5 } cylinder { 0, y * 100, 41 inverse }
-        scale <1, 1.4, 1> translate y * 46 rotate y * (S * 42) Flat(Ink)
+      cylinder { <0, 0, -43.4>, <0, 0, -39>, 5.5 scale <1, 1.4, 1> translate y * 56 rotate y * (S * 42)
+                 Flat(Gold * 0.6 + Paper * 0.4) }
+    #end
+    // A steep roof of blue shingles in three overlapping courses, its ridges inked, and the spire with
+    // the orb.
+    #for (K, 0, 2)
+      #declare B = 70 + K * 22;
+      #declare Rr = 50 - K * 13.5;
+      cone { y * B, Rr, y * (B + Rr * 1.6), 0 Toon((mod(K, 2) = 0 ? RoofBlue : RoofBlue * 0.88)) }
+      torus { Rr, 1.3 translate y * B Toon(RoofBlue * 0.7) }
+    #end
+    #for (K, 0, 7)
+      cylinder { <0, 70, -50>, <0, 150, 0>, 0.8 rotate y * (K * 45 + 22) Inked() }
+    #end
+    // Window boxes of flowers under both windows.
+    #for (S, -1, 1, 2)
+      union {
+        box { <-7, 0, -3>, <7, 4, 3> Toon(WoodDark) }
+        #for (J, -2, 2) sphere { <J * 2.8, 5, -1.5>, 1.8 Flat((mod(J + 2, 2) = 0 ? Blush : Gold)) } #end
+        translate <0, 44, -43> rotate y * (S * 42)
       }
     #end
-    // The cone roof, its ridges inked, and the spire with the orb.
-    cone { y * 56, 54, y * 112, 3 Toon(RoofBlue) }
-    #for (K, 0, 7)
-      cylinder { <0, 56, -54>, <0, 112, -3>, 0.9 rotate y * (K * 45 + 22) Inked() }
-    #end
-    torus { 54, 1.4 translate y * 56 Toon(RoofBlue * 0.7) }
-    cylinder { y * 110, y * 124, 2 Toon(Gold) }
-    object { Orb(11) translate y * 134 }
+    cylinder { y * 146, y * 156, 2 Toon(Gold) }
+    object { Orb(11) translate y * 166 }
   }
 #end
 
