@@ -14,6 +14,8 @@ inline constexpr int EXIT_USAGE = 2;
 int runDay(Arguments& args);
 /// The way between days by touch, a restart and a reset (LoopCommand.cpp).
 int runLoop(Arguments& args);
+/// The first day of a new game, its tutorial followed straight or by a detour (TutorialCommand.cpp).
+int runTutorial(Arguments& args);
 /// Days played one after another from a new game, shopping with what they pay (CampaignCommand.cpp).
 int runCampaign(Arguments& args);
 

@@ -31,6 +31,11 @@ constexpr Command COMMANDS[] = {
      "      a restart that finds them, a reset from the settings panel, a restart that finds them gone; --day starts\n"
      "      from a prepared game of that day with money for every page",
      playtest::runLoop},
+    {"tutorial",
+     "[--seed N] [--detour none|fortress|miss] [--stall SECONDS] [--limit SECONDS] [--data-dir DIR] [--verbose]",
+     "from a new game by touch: the first day's tutorial, straight, from behind the fortress or after casts beside\n"
+     "      the mark, then the day won",
+     playtest::runTutorial},
     {"campaign",
      "[--seed N] [--days N] [--attempts K] [--budget SECONDS] [--stall SECONDS] [--limit SECONDS]\n"
      "          [--data-dir DIR] [--verbose]",

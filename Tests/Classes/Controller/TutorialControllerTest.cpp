@@ -283,7 +283,7 @@ TEST_P(ScriptedWalkTest, TheHeroGetsToHisPostWalkingOrIsPutThereOnceHeMakesNoHea
 INSTANTIATE_TEST_SUITE_P(
     Ways, ScriptedWalkTest,
     ::testing::Values(WalkCase{"open", TutorialController::ASEP_STANDBY_POSITION + engine::Vec2(-6, -6), false},
-                      WalkCase{"behindTheFortress", {10.4f, 29.8f}, true}),
+                      WalkCase{"wedgedBehindTheFortress", {6.9f, 29.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Whether a saved game starts the tutorial.
