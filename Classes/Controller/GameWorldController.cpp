@@ -19,6 +19,7 @@
 #include "Helper/AudioPlayer.h"
 #include "Preferences/Constants.h"
 #include "Preferences/ResourceList.h"
+#include "View/LoadableScene.h"
 #include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
@@ -41,8 +42,6 @@ constexpr float HERO_FALL_CRY_DELAY = 0.2f;
 /// The fortress's fall: seconds from the camera's arrival to the collapse, and from the collapse to the panel.
 constexpr float FORTRESS_COLLAPSE_DELAY = 0.25f;
 constexpr float GAME_OVER_PANEL_DELAY = 2.0f;
-/// The music's fade when a day ends, seconds.
-constexpr float DAY_END_MUSIC_FADE = 1.25f;
 /// Metres around the visible area within which the hero's bullets stay in play.
 constexpr float PLAYER_BULLET_MARGIN = 1.0f;
 /// Metres around the world within which the other bullets stay in play.
@@ -236,7 +235,7 @@ void GameWorldController::checkGameOver() {
                                                   if (playingScene_) playingScene_->levelFail();
                                               })));
     PlayerState::getInstance()->levelFailed(gameWorld_->getCurrentDay());
-    AudioPlayer::getInstance()->fadeStopBGM(DAY_END_MUSIC_FADE);
+    AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE_SECONDS);
     AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->losingSfx());
 }
 

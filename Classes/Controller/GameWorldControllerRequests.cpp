@@ -15,6 +15,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/LoadableScene.h"
 #include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
@@ -31,8 +32,6 @@ constexpr float AFTER_WAVE_DELAY = 0.5f;
 /// The won day: seconds until the hero turns to the camera, and from then until the result panel.
 constexpr float WIN_POSE_DELAY = 0.5f;
 constexpr float RESULT_PANEL_DELAY = 0.5f;
-/// The music's fade when the day is won, seconds.
-constexpr float WIN_MUSIC_FADE = 1.25f;
 /// Body angle of a hero facing down the screen, radians.
 constexpr float FACING_DOWN = -std::numbers::pi_v<float> / 2;
 /// Seconds from the tutorial's day banner to the HUD.
@@ -96,7 +95,7 @@ void GameWorldController::finalWaveFinished() {
                            if (playingScene_) playingScene_->levelFinish();
                        })));
     controlView_->showController(false, true);
-    AudioPlayer::getInstance()->fadeStopBGM(WIN_MUSIC_FADE);
+    AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE_SECONDS);
 }
 
 // ---- The tutorial ------------------------------------------------------------------------------------------------

@@ -195,7 +195,7 @@ void SpawnController::spawnMonster() {
     monster->setAspd(monster->getAspd() * (1 - d * constants::MONSTER_ASPD_INCREMENT));
     monster->setMoveSpeed(monster->getMoveSpeed() * (d * constants::MONSTER_MOVESPEED_INCREMENT + 1));
     ++spawned_;
-    spawnTimer_ = MONSTER_SPAWN_DELAY;
+    spawnTimer_ = constants::MONSTER_SPAWN_DELAY;
     if (delegate_) delegate_->spawnMonster(monster.get());
 }
 

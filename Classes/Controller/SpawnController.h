@@ -44,8 +44,6 @@ protected:
 /// It also delivers the boss's extra monsters, even while regular spawning is off.
 class SpawnController : public engine::RefCounted {
 public:
-    /// Gap between two spawns, seconds.
-    static constexpr float MONSTER_SPAWN_DELAY = 0.25f;
     static constexpr float FIRST_WAVE_MULTIPLIER = 2.25f;
     static constexpr float STATE_2_MULTIPLIER = 1.5f;
     static constexpr float FINAL_WAVE_MULTIPLIER = 2.75f;

@@ -15,5 +15,8 @@ public:
 /// Seconds of the fade through black of every scene change after start-up.
 inline constexpr float SCENE_FADE_SECONDS = 0.5f;
 
+/// Seconds over which the music fades out when a day ends or the player leaves for another scene.
+inline constexpr float MUSIC_FADE_SECONDS = 1.25f;
+
 /// Replaces the running scene with `next` through the game's fade through black.
 void fadeToScene(engine::Ref<engine::Scene> next);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float MUSIC_FADE_SECONDS = 1.25f;
 constexpr int PANEL_SLIDE_TAG = 0x736c6964;
 
 }  // namespace

@@ -23,8 +23,6 @@ namespace {
 
 /// Key of the one-shot callback that starts the map's looping track.
 constexpr const char* WORLD_BGM_KEY = "worldmapBgm";
-/// Seconds over which the day's music fades out when the day is left for another screen.
-constexpr float BGM_FADE_OUT_SECONDS = 1.25f;
 
 }  // namespace
 
@@ -204,7 +202,7 @@ void PlayingScene::backToMainMenu() {
 void PlayingScene::leaveWithMusicFading(engine::Ref<LoadableScene> next) {
     LoadingLayer::show(std::move(next));
     AudioPlayer* audio = AudioPlayer::getInstance();
-    audio->fadeStopBGM(BGM_FADE_OUT_SECONDS);
+    audio->fadeStopBGM(MUSIC_FADE_SECONDS);
     audio->stopLoopingSFXs();
 }
 

@@ -48,9 +48,6 @@ public:
     void setStoryState(StoryState state, bool keyboardEnabled) override;
     StoryState getStoryState() const override { return state_; }
 
-    /// Seconds the music takes to fade out as the story is left.
-    static constexpr float MUSIC_FADE_SECONDS = 1.25f;
-
 private:
     engine::Ref<StoryLayer> storyLayer_;
     StoryState state_ = STORY_STATE_INTRO;

@@ -4,7 +4,6 @@
 
 #include "Engine/bridge/Bridge.h"
 #include "Engine/graphics/Sprite.h"
-#include "Engine/scene/Director.h"
 #include "Entities/Player/PlayerState.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
@@ -22,8 +21,6 @@
 
 namespace {
 
-constexpr float SCENE_FADE = 0.5f;                 // seconds through black to the loading screen
-constexpr float MUSIC_FADE = 1.25f;                // seconds, as the next day is started
 constexpr float PILLAR_SPREAD = 2;                 // points each pillar stands off the middle
 constexpr float LAYOUT_WIDTH = 568;                // points: the widest screen whose pillars stand at its middle
 constexpr engine::Color3B TITLE_TINT{32, 32, 32};  // the title, barely seen behind the pages
@@ -43,11 +40,6 @@ engine::Ref<PillarLayer> makePillarLayer(engine::SpriteFrame* pillar) {
         layer->addChild(picture);
     }
     return layer;
-}
-
-void changeScene(engine::Ref<LoadableScene> next) {
-    engine::Director::getInstance()->replaceSceneWithFade(LoadingLayer::createWithNextScene(std::move(next)),
-                                                          SCENE_FADE);
 }
 
 }  // namespace
@@ -151,12 +143,12 @@ BaseUpgradeLayer* UpgradeScene::getCurrentLayer() {
 // ---- Leaving -----------------------------------------------------------------------------------------------------
 
 void UpgradeScene::start() {
-    changeScene(PlayingScene::create());
-    AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE);
+    LoadingLayer::show(PlayingScene::create());
+    AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE_SECONDS);
     engine::Bridge::getInstance()->send("sendHighscore", {{"value", PlayerState::getInstance()->getCurrentDay()}});
 }
 
-void UpgradeScene::quit() { changeScene(MainMenuScene::create()); }
+void UpgradeScene::quit() { LoadingLayer::show(MainMenuScene::create()); }
 
 // ---- Life on stage -----------------------------------------------------------------------------------------------
 

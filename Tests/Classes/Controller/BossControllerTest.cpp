@@ -209,7 +209,7 @@ TEST_F(BossControllerTest, EachSkillStartsOnlyUnderItsRuleAndDoesWhatItSays) {
                 break;
             default: {
                 // Ten minions on the first map, one every quarter of a second.
-                run(10 * SpawnController::MONSTER_SPAWN_DELAY + 0.5f);
+                run(10 * constants::MONSTER_SPAWN_DELAY + 0.5f);
                 EXPECT_EQ(others(), c.othersAround + BossController::TOTAL_MONSTER_SPAWN);
                 break;
             }
