@@ -50,7 +50,7 @@ engine::Ref<MainMenuLayer> MainMenuLayer::create() { return engine::create<MainM
 MainMenuLayer::~MainMenuLayer() { engine::Bridge::getInstance()->removeCallbackGroup(CALLBACK_GROUP); }
 
 bool MainMenuLayer::init() {
-    if (!engine::Layer::init()) return false;
+    if (!BackKeyLayer::init()) return false;
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     title_ = engine::Sprite::createWithSpriteFrame(ResourceList::getInstance()->gameTitle());
     title_->setAnchorPoint({0, 1});
@@ -209,7 +209,7 @@ void MainMenuLayer::enableMenu(bool enabled) { menu_->setEnabled(enabled); }
 // ---- Life on stage ------------------------------------------------------------------------------------------------
 
 void MainMenuLayer::onEnter() {
-    engine::Layer::onEnter();
+    BackKeyLayer::onEnter();
     touchListener_ = engine::TouchListener::create();
     touchListener_->onTouchBegan = [this](engine::Touch* touch) { return touchBegan(touch); };
     touchListener_->onTouchMoved = [this](engine::Touch* touch) { touchMoved(touch); };
@@ -219,13 +219,7 @@ void MainMenuLayer::onEnter() {
 }
 
 void MainMenuLayer::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    if (!keyListener_) {
-        keyListener_ = engine::KeyListener::create();
-        keyListener_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_,
-                                                                                                      this);
-    }
+    BackKeyLayer::onEnterTransitionDidFinish();
     // Asked on every visit: without a banner the shell fetches one for the next, and this one stays without.
     if (AdsController::getInstance()->isBannerAvailable(BANNER_ADS_MAIN_MENU)) {
         bannerItem_->setVisible(true);
@@ -234,14 +228,11 @@ void MainMenuLayer::onEnterTransitionDidFinish() {
 }
 
 void MainMenuLayer::onExit() {
-    keyboardEnabled_ = false;
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (keyListener_) dispatcher->removeEventListener(keyListener_.get());
-    keyListener_ = nullptr;
-    if (touchListener_) dispatcher->removeEventListener(touchListener_.get());
+    if (touchListener_)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
     dragging_ = false;
-    engine::Layer::onExit();
+    BackKeyLayer::onExit();
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/widgets/Menu.h"
+#include "View/BackKeyLayer.h"
 #include "View/MainMenu/MainMenuDelegates.h"
 #include "View/MainMenu/QuestionBox.h"
 
@@ -16,7 +17,7 @@
 /// (play, settings, about, more games, leaderboard and rate); the title menu's advertising banner; and the exit
 /// dialog that the back key brings up. The back key acts by the scene's state. The shell's reply that its list of
 /// games could not be shown opens the more-games panel.
-class MainMenuLayer : public engine::Layer {
+class MainMenuLayer : public BackKeyLayer {
 public:
     /// Tag of the background's spring back to its place.
     static constexpr int SPRING_BACK_TAG = 42;
@@ -38,12 +39,6 @@ public:
     void setDelegate(MainMenuDelegate* delegate) { delegate_ = delegate; }
     /// Switches the six buttons on or off; the banner keeps working.
     void enableMenu(bool enabled);
-    /// Whether the back key is heard.
-    void setKeyboardEnabled(bool enabled) { keyboardEnabled_ = enabled; }
-    bool isKeyboardEnabled() const { return keyboardEnabled_; }
-
-    /// The back key (key code 6), by the scene's state.
-    void onKeyReleased(engine::KeyCode key);
     /// The shell could not show its list of games.
     void moreAppsLoadFailed();
     /// The exit dialog comes up.
@@ -79,6 +74,8 @@ public:
     void onExit() override;
 
 private:
+    /// The back key, by the scene's state.
+    void backKeyReleased() override;
     void addBackgrounds();
     void addOrbGlow(engine::Sprite* hill);
     void addButtons();
@@ -102,7 +99,6 @@ private:
     void touchEnded(engine::Touch* touch);
 
     MainMenuDelegate* delegate_ = nullptr;
-    bool keyboardEnabled_ = false;
     engine::Ref<engine::Menu> menu_;
     engine::Ref<engine::MenuItem> playItem_, settingsItem_, aboutItem_, moreGamesItem_, leaderboardItem_, rateItem_;
     engine::Ref<engine::Sprite> title_;
@@ -114,5 +110,4 @@ private:
     engine::Ref<engine::MenuItem> bannerItem_;
     engine::Ref<QuestionBox> exitDialog_;
     engine::Ref<engine::TouchListener> touchListener_;
-    engine::Ref<engine::KeyListener> keyListener_;
 };

@@ -33,8 +33,8 @@ void MainMenuLayer::touchEnded(engine::Touch*) {
 
 // ---- Back key -----------------------------------------------------------------------------------------------------
 
-void MainMenuLayer::onKeyReleased(engine::KeyCode key) {
-    if (!keyboardEnabled_ || key != engine::KeyCode::Back || !delegate_) return;
+void MainMenuLayer::backKeyReleased() {
+    if (!delegate_) return;
     switch (delegate_->getMainMenuState()) {
         case MAIN_MENU_STATE_IDLE:
             showExitConfirmation();

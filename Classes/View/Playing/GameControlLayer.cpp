@@ -28,7 +28,7 @@ constexpr float GEM_BUTTON_SIDE = 50;  // points of the crystal button's touch a
 engine::Ref<GameControlLayer> GameControlLayer::create() { return engine::create<GameControlLayer>(); }
 
 bool GameControlLayer::init() {
-    if (!engine::Layer::init()) return false;
+    if (!BackKeyLayer::init()) return false;
     buildJoysticks();
     if (!moveJoystick_ || !shootJoystick_) return false;
 
@@ -197,7 +197,7 @@ engine::Ref<engine::Sprite> GameControlLayer::makeSkillButton(int slot) const {
 // ---- Life on stage ------------------------------------------------------------------------------------------------
 
 void GameControlLayer::onEnter() {
-    engine::Layer::onEnter();
+    BackKeyLayer::onEnter();
     touchListener_ = engine::TouchListener::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
@@ -209,22 +209,12 @@ void GameControlLayer::onEnter() {
 }
 
 void GameControlLayer::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
+    BackKeyLayer::onEnterTransitionDidFinish();
     scheduleUpdate();
-    if (!keyListener_) {
-        keyListener_ = engine::KeyListener::create();
-        keyListener_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_,
-                                                                                                      this);
-    }
 }
 
 void GameControlLayer::onExit() {
-    setKeyboardEnabled(false);
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (keyListener_) dispatcher->removeEventListener(keyListener_.get());
-    keyListener_ = nullptr;
-    dispatcher->removeEventListener(touchListener_.get());
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
-    engine::Layer::onExit();
+    BackKeyLayer::onExit();
 }

@@ -9,6 +9,7 @@
 #include "Engine/scene/Scene.h"
 #include "Engine/text/Label.h"
 #include "Library/VirtualJoystick.h"
+#include "View/BackKeyLayer.h"
 #include "View/Playing/PlayingDelegates.h"
 
 class GameWorld;
@@ -22,7 +23,7 @@ class GameWorldLayer;
 /// of the screen; the buttons live in the top quarter and are hit-tested by the layer itself. A spell is aimed by
 /// the finger that pressed its button: it casts where that finger lifts, or is called off when it lifts on the
 /// button again.
-class GameControlLayer : public engine::Layer, public VirtualJoystickDelegate {
+class GameControlLayer : public BackKeyLayer, public VirtualJoystickDelegate {
 public:
     /// Spell slots, as many as the mage has.
     static constexpr int SKILL_SLOTS = 3;
@@ -72,9 +73,6 @@ public:
     void bounceJoystickShootSign(engine::FiniteAction then);
     /// Fades the spell buttons down, or back.
     void blurSkillSet(bool blur);
-    /// Switches the back key on or off; the listener itself lives while the layer is on stage.
-    void setKeyboardEnabled(bool enabled);
-    bool isKeyboardEnabled() const { return keyboardEnabled_; }
 
     /// A spell button's press: aiming starts when the controller accepts.
     void activateSkill(int slot, engine::Touch* touch);
@@ -110,7 +108,7 @@ public:
     void onEnter() override;
     /// Starts the per-frame redraw and the back-key listener.
     void onEnterTransitionDidFinish() override;
-    /// Drops the back-key listener and the keyboard flag.
+    /// Drops the fingers, the back-key listener and the keyboard flag.
     void onExit() override;
     /// The meters, the spell buttons and the counters.
     void update(float dt) override;
@@ -127,14 +125,14 @@ protected:
     void onTouchMoved(engine::Touch* touch);
     /// Ends an aim; a cancelled finger ends it the same way.
     void onTouchEnded(engine::Touch* touch);
-    void onKeyReleased(engine::KeyCode key);
+    /// The back key, by the playing state.
+    void backKeyReleased() override;
 
     GameControlDelegate* delegate_ = nullptr;
     GameControlMenuDelegate* menuDelegate_ = nullptr;
     GameControlKeyDelegate* keyDelegate_ = nullptr;
     GameWorld* gameWorld_ = nullptr;
     GameWorldLayer* worldView_ = nullptr;
-    bool keyboardEnabled_ = false;
 
 private:
     /// The shield meter's pictures, by the state the catalogue numbers them with.
@@ -188,5 +186,4 @@ private:
     bool skillEnabled_ = false;
     bool cameraJoystickActive_ = false;
     engine::Ref<engine::TouchListener> touchListener_;
-    engine::Ref<engine::KeyListener> keyListener_;
 };

@@ -147,8 +147,8 @@ void GameControlLayer::joystickControlDidUpdate(VirtualJoystick* stick, float x,
 
 // ---- Back key -----------------------------------------------------------------------------------------------------
 
-void GameControlLayer::onKeyReleased(engine::KeyCode key) {
-    if (!keyboardEnabled_ || key != engine::KeyCode::Back || !keyDelegate_) return;
+void GameControlLayer::backKeyReleased() {
+    if (!keyDelegate_) return;
     switch (keyDelegate_->getPlayingState()) {
         case PLAYING_STATE_PLAYING:
             keyDelegate_->pauseKeyDlgt();

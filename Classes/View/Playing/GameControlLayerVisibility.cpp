@@ -130,5 +130,3 @@ void GameControlLayer::blurSkillSet(bool blur) {
         if (button) button->runAction(engine::fadeTo(BLUR_DURATION, blur ? BLURRED_OPACITY : 255));
     }
 }
-
-void GameControlLayer::setKeyboardEnabled(bool enabled) { keyboardEnabled_ = enabled; }

@@ -20,7 +20,7 @@ constexpr float BACKGROUND_SCALE = 2.0f;
 engine::Ref<StoryLayer> StoryLayer::create() { return engine::create<StoryLayer>(); }
 
 bool StoryLayer::init() {
-    if (!engine::Layer::init()) return false;
+    if (!BackKeyLayer::init()) return false;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
     engine::MenuItemLabel::setDefaultFont(SKIP_FONT, SKIP_FONT_SIZE);
@@ -45,34 +45,13 @@ bool StoryLayer::init() {
 }
 
 void StoryLayer::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
+    BackKeyLayer::onEnterTransitionDidFinish();
     AudioPlayer::getInstance()->playBGM(ResourceList::getInstance()->storyBgm(), true);
     showLogo();
-    registerKeyListener();
 }
 
-void StoryLayer::onExit() {
-    removeKeyListener();
-    engine::Layer::onExit();
-}
-
-void StoryLayer::registerKeyListener() {
-    if (keyListener_) return;
-    keyListener_ = engine::KeyListener::create();
-    keyListener_->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
-}
-
-void StoryLayer::removeKeyListener() {
-    keyboardEnabled_ = false;
-    if (!keyListener_) return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_.get());
-    keyListener_ = nullptr;
-}
-
-void StoryLayer::keyReleased(engine::KeyCode key) {
-    if (!keyboardEnabled_ || key != engine::KeyCode::Back || !delegate_) return;
-    if (delegate_->getStoryState() != STORY_STATE_PLAYING) return;
+void StoryLayer::backKeyReleased() {
+    if (!delegate_ || delegate_->getStoryState() != STORY_STATE_PLAYING) return;
     skipItem_->selected();
     skip();
     delegate_->setStoryState(STORY_STATE_FINISHED, false);

@@ -10,29 +10,22 @@
 #include "Engine/text/Label.h"
 #include "Engine/widgets/Menu.h"
 #include "Engine/widgets/MenuItem.h"
+#include "View/BackKeyLayer.h"
 #include "View/Story/StoryScene.h"
 
 /// Plays the story on the story sheet: two studio logos (4.25 s, the back key off), then one long sequence on the
 /// caption label that sets each caption, fades it in and out and runs the picture steps at their moments, and ends
 /// by leaving the story 57 s after it was shown. "SKIP >>" and the back key (once the captions run) leave at once.
 /// Every story picture is looked up by name when it is made, so the sheet must be registered while it plays.
-class StoryLayer : public engine::Layer {
+class StoryLayer : public BackKeyLayer {
 public:
     static engine::Ref<StoryLayer> create();
     bool init() override;
 
     StoryLayerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(StoryLayerDelegate* delegate) { delegate_ = delegate; }
-    /// Only sets the flag the back key is tested against.
-    void setKeyboardEnabled(bool enabled) { keyboardEnabled_ = enabled; }
-    bool isKeyboardEnabled() const { return keyboardEnabled_; }
-
     /// Starts the music and the logos, and begins to listen for the back key.
     void onEnterTransitionDidFinish() override;
-    /// Stops listening for the back key.
-    void onExit() override;
-    /// The back key ends the story while the captions run, with the pressed look of "SKIP >>".
-    void keyReleased(engine::KeyCode key);
     /// Leaves the story: the action of "SKIP >>", the last step of the captions and the back key's.
     void skip();
 
@@ -73,14 +66,12 @@ private:
     /// A story picture by its catalogue frame, anchored and placed, added at z.
     engine::Ref<engine::Sprite> puppet(engine::SpriteFrame* frame, engine::Vec2 anchor, engine::Vec2 position, int z);
 
-    void registerKeyListener();
-    void removeKeyListener();
+    /// The back key ends the story while the captions run, with the pressed look of "SKIP >>".
+    void backKeyReleased() override;
 
     StoryLayerDelegate* delegate_ = nullptr;
     engine::Ref<engine::Menu> menu_;
     engine::Ref<engine::MenuItemLabel> skipItem_;
     engine::Ref<engine::Label> caption_;
     engine::Ref<engine::Sprite> stone_, orb_, asep_, euis_, home_, monster_;
-    engine::Ref<engine::KeyListener> keyListener_;
-    bool keyboardEnabled_ = false;
 };

@@ -48,7 +48,7 @@ engine::Ref<UpgradeContainerLayer> UpgradeContainerLayer::create() { return engi
 
 bool UpgradeContainerLayer::init() {
     using engine::Vec2;
-    if (!engine::Layer::init()) return false;
+    if (!BackKeyLayer::init()) return false;
     ResourceList* list = ResourceList::getInstance();
     PlayerState* player = PlayerState::getInstance();
     const engine::Size window = engine::Director::getInstance()->getVisibleSize();
@@ -182,35 +182,8 @@ void UpgradeContainerLayer::enableMenu(bool on) {
 
 // ---- The back key ------------------------------------------------------------------------------------------------
 
-void UpgradeContainerLayer::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    registerKeyListener();
-}
-
-void UpgradeContainerLayer::onExit() {
-    removeKeyListener();
-    engine::Layer::onExit();
-}
-
-void UpgradeContainerLayer::registerKeyListener() {
-    if (keyListener_) return;
-    keyListener_ = engine::KeyListener::create();
-    keyListener_->onKeyReleased = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
-}
-
-void UpgradeContainerLayer::removeKeyListener() {
-    keyboardEnabled_ = false;
-    if (!keyListener_) return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_.get());
-    keyListener_ = nullptr;
-}
-
-void UpgradeContainerLayer::keyReleased(engine::KeyCode key) {
-    if (!keyboardEnabled_ || key != engine::KeyCode::Back || !keyDelegate_ ||
-        keyDelegate_->getUpgradeState() != UPGRADE_STATE_IDLE) {
-        return;
-    }
+void UpgradeContainerLayer::backKeyReleased() {
+    if (!keyDelegate_ || keyDelegate_->getUpgradeState() != UPGRADE_STATE_IDLE) return;
     auto* picker = dynamic_cast<EquipFrameDelegate*>(keyDelegate_->getCurrentLayer());
     if (picker && picker->isEquipFrameShown()) {
         picker->hideEquipFrame();

@@ -7,13 +7,14 @@
 #include "Engine/scene/Scene.h"
 #include "Engine/text/Label.h"
 #include "Engine/widgets/Menu.h"
+#include "View/BackKeyLayer.h"
 #include "View/UpgradeScene/UpgradeDelegates.h"
 
 /// The frame drawn over the shop's pages and pillars: along the top the gold, the crystals and the day; along the
 /// bottom the exit button, one shortcut for each page and the start button; at the left and right edges an arrow
 /// a page back or on. It also takes the back key, which closes an open slot picker first and then leaves the
 /// shop. It reaches the scene only through the two delegates, held as plain pointers.
-class UpgradeContainerLayer : public engine::Layer {
+class UpgradeContainerLayer : public BackKeyLayer {
 public:
     static engine::Ref<UpgradeContainerLayer> create();
     /// Builds the HUD for the visible size.
@@ -26,10 +27,6 @@ public:
 
     /// The start and exit buttons, the shortcuts and the arrows on or off (off during the shop's tutorial).
     void enableMenu(bool on);
-    /// Whether the back key may act; the key listener stays as it is.
-    void setKeyboardEnabled(bool enabled) { keyboardEnabled_ = enabled; }
-    bool isKeyboardEnabled() const { return keyboardEnabled_; }
-
     /// The buttons' callbacks: on to the next day (with the start sound), back to the title menu (with the
     /// click; the back key too), a shortcut, the arrows. Each saves or plays after telling the scene.
     void start();
@@ -40,8 +37,6 @@ public:
 
     /// The gold and crystals follow the balances every frame; the shortcuts and arrows follow the page.
     void update(float dt) override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // Pieces, for tests.
     engine::Label* getDayLabel() const { return dayLabel_.get(); }
@@ -57,14 +52,10 @@ public:
 
 private:
     /// The back key: closes the current page's picker, or leaves the shop; only while idle.
-    void keyReleased(engine::KeyCode key);
-    void registerKeyListener();
-    void removeKeyListener();
+    void backKeyReleased() override;
 
     UpgradeMenuDelegate* delegate_ = nullptr;
     UpgradeMenuKeyDelegate* keyDelegate_ = nullptr;
-    bool keyboardEnabled_ = false;
-    engine::Ref<engine::KeyListener> keyListener_;
     engine::Ref<engine::Label> dayLabel_, goldLabel_, crystalLabel_;
     engine::Ref<engine::Menu> mainMenu_, shortcutMenu_;
     engine::Ref<engine::MenuItem> startButton_, exitButton_;
