@@ -1,5 +1,6 @@
-// The cave's props. Thing 0..3: rock formations (a stalagmite cluster, a crystal-cracked boulder, a wide slab
-// with a stalagmite on its left, a few stones); 4: the fortress, a crystal shrine on a stepped hexagon.
+// The cave's props. Thing 0..3: rock formations (a stalagmite cluster with crystals at its foot, a
+// crystal-cracked boulder, a wide slab with a stalagmite on its left, a few stones); 4: the fortress, a
+// crystal shrine on a stepped hexagon.
 #include "props.inc"
 #ifndef (Thing) #declare Thing = 0; #end
 
@@ -26,6 +27,9 @@
         object { Spike(9, 34) translate <-12, 0, -4> }
         object { Spike(8, 26) translate <12, 0, -6> }
         sphere { 0, 1 scale <20, 6, 14> }
+        // Crystals sprouting at the foot.
+        object { Shard(3.2, 13, Glow) rotate z * 24 translate <-15, 2, -9> }
+        object { Shard(2.6, 10, GlowPink) rotate z * -22 translate <15, 2, -10> }
         Toon(CaveRock)
       }
     #break

@@ -1,4 +1,5 @@
-"""The cave: a stone floor under a black lake that fills the upper right, its shore following the terrain
+"""The cave: a stone floor, pooled with crystal light and worn into trails that lead to the fortress, under a
+black lake that fills the upper right, its shore following the terrain
 outline's bays and points, and a wall of rock along the top left; glowing crystals and mushrooms light it.
 
 The water layers lay glints over the lake, and the two edge layers darken the lower corners, where rock
@@ -6,10 +7,12 @@ juts in front of everything.
 """
 
 import numpy as np
+from PIL import Image, ImageFilter
 
 import ground
 import palette
 import world
+from ground import smooth
 
 M = world.PT
 
@@ -20,6 +23,12 @@ def m(points):
 
 WALL = m([(-3, 17.0), (-2, 17.849783), (1, 19.818533), (5.983368, 19.818533), (12.420868, 20.193533),
           (13.4, 20.193533), (13.4, 24.5), (-3, 24.5)])
+# Trails of trodden grit, from the cave's mouths at the left, the bottom and the right to the fortress.
+TRAILS = [
+    (m([(15.2, -1.5), (15.6, 3.2), (14.7, 8.0), (15.9, 12.6), (16.9, 15.6)]), 30),
+    (m([(-1.5, 8.6), (3.2, 10.2), (7.2, 12.2), (11.2, 14.0), (14.4, 16.0)]), 26),
+    (m([(32.8, 6.2), (28.2, 7.6), (24.4, 10.2), (21.0, 12.6), (18.6, 15.6)]), 26),
+]
 LAKE = m([(12.0, 20.193533), (26.577118, 20.193533), (31.25, 18.402271), (25.307198, 17.35227),
           (29.525948, 15.746022), (27.494698, 14.527272), (31.25, 13.121022), (33.25, 12.121022), (33.5, 24.5),
           (12.0, 24.5)])
@@ -33,6 +42,20 @@ def paint(size):
                              palette.CAVE_FLOOR_DARK), joint=2.0, joint_opacity=0.45)
     # Slabs of the floor: long cracks.
     g.scatter(73, 40, np.ones(g.rgb.shape[:2], np.float32), crack)
+
+    # Large shapes over the slabs: pools of crystal light, and trails worn smooth through them.
+    pools = g.ellipses([(x, y, 70, 44) for x, y in m([(4.5, 16.5), (27.5, 9.0), (7.0, 4.5), (22.0, 4.0),
+                                                       (29.0, 15.5)])])
+    pools = np.asarray(Image.fromarray((pools * 255).astype(np.uint8)).filter(ImageFilter.GaussianBlur(18)),
+                       np.float32) / 255.0
+    g.fill(pools, palette.GLOW, 0.16)
+    trail = np.zeros(g.rgb.shape[:2], np.float32)
+    for points, width in TRAILS:
+        trail = np.maximum(trail, g.line(smooth(points), width))
+    g.fill(np.clip(g.grow(trail, 2) - trail, 0, 1), palette.CAVE_FLOOR_DARK, 0.8)
+    g.fill(trail, palette.CAVE_FLOOR_LIGHT)
+    g.fill(trail * g.shifted(trail, 0, 4), palette.CAVE_ROCK, 0.3)
+    g.scatter(72, 90, trail, ground.pebble(palette.CAVE_FLOOR, palette.CAVE_ROCK, palette.CAVE_FLOOR_DARK))
 
     # The fortress stands on a ring of worked stone.
     yard = g.ellipses([(fort[0], fort[1] - 6, 150, 108)])
@@ -56,7 +79,7 @@ def paint(size):
     # Where wall and lake meet, a spur of rock.
     g.draw(rock_spur(13.2 * M, 20.2 * M))
 
-    floor = (1 - g.grow(np.maximum(lake, wall), 8)) * (1 - yard)
+    floor = (1 - g.grow(np.maximum(lake, wall), 8)) * (1 - yard) * (1 - g.grow(trail, 4))
     avoid = [(x, y, world.BODIES.get(f, 0) * M + 12) for f, _, (x, y) in world.obstacles("cave")]
     g.scatter(76, 50, floor, ground.pebble(palette.CAVE_FLOOR_DARK, palette.CAVE_FLOOR_LIGHT, palette.INK), avoid)
     g.scatter(77, 14, floor, crystals, avoid)
