@@ -101,9 +101,23 @@ def paving(g, court):
 
 
 def block_stamp(x, y, rng):
-    """A fallen block of the rampart: a small inked box, its top lit."""
-    w, h, d = 5 + rng.random() * 5, 4 + rng.random() * 3, 3 + rng.random() * 2
-    return [("poly", [(x - w - 1, y - 1), (x + w + 1, y - 1), (x + w + 1, y + h + d + 1), (x - w - 1, y + h + d + 1)],
-             palette.INK),
-            ("poly", [(x - w, y), (x + w, y), (x + w, y + h), (x - w, y + h)], palette.RAMPART_SHADE),
-            ("poly", [(x - w, y + h), (x + w, y + h), (x + w, y + h + d), (x - w, y + h + d)], palette.RAMPART_LIGHT)]
+    """A fallen block of the rampart, lying askew: its front in shade, its top lit with a corner chipped off,
+    an inked outline, its shadow on the grass to the lower right and, on some, a cushion of moss."""
+    w, h, d = 5 + rng.random() * 5, 3.5 + rng.random() * 3, 3 + rng.random() * 2.5
+    skew, chip = (rng.random() - 0.5) * 5, 1.5 + rng.random() * 2
+    top = [(x - w, y + h), (x + w, y + h), (x + w + skew, y + h + d - chip), (x + w + skew - chip, y + h + d),
+           (x - w + skew, y + h + d)]
+    outline = [(x - w, y), (x + w, y), *top[1:], (x - w + skew, y + h + d), (x - w, y + h)]
+    cx, cy = x + skew / 2, y + (h + d) / 2
+    inked = [(px + np.sign(px - cx) * 1.1, py + np.sign(py - cy) * 1.1) for px, py in outline]
+    shapes = [("ellipse", [(x - w * 0.4, y - 3), (x + w + 5, y + 2.5)], palette.GRASS_SHADE),
+              ("poly", inked, palette.INK),
+              ("poly", [(x - w, y), (x + w, y), (x + w, y + h), (x - w, y + h)], palette.RAMPART_SHADE),
+              ("poly", top, palette.RAMPART_LIGHT)]
+    if rng.random() < 0.5:
+        shapes.append(("line", [(x - w * 0.3, y + h * 0.9), (x - w * 0.1, y + h * 0.45), (x - w * 0.25, y + 0.6)],
+                       (*palette.INK, 0.5)))
+    if rng.random() < 0.5:
+        shapes.append(("ellipse", [(x - w * 0.7 + skew / 2, y + h + 0.6), (x + skew / 2, y + h + d - 0.8)],
+                       palette.MOSS))
+    return shapes
