@@ -5,7 +5,7 @@ BUY = ["", "_selected", "_disabled"]
 
 
 def page(word, icon_box, information_box, decoration=(720, 384), equip_button=False, equip_box=False,
-         placeholder=False):
+         placeholder=False, price_tag=(60, 20)):
     """The frames of one page; the sizes that differ between pages are in points."""
     stem = f"upgrade_{word}"
     frames = [
@@ -22,7 +22,7 @@ def page(word, icon_box, information_box, decoration=(720, 384), equip_button=Fa
     frames += frame(f"{stem}_icon_pointer.png", (56, 56))
     if equip_box:
         frames += frame(f"{stem}_equip_box.png", (200, 90))
-    frames += [*frame(f"{stem}_price_gold.png", (60, 20)), *frame(f"{stem}_price_crystal.png", (60, 20))]
+    frames += [*frame(f"{stem}_price_gold.png", price_tag), *frame(f"{stem}_price_crystal.png", price_tag)]
     if placeholder:
         frames += frame(f"{stem}_equipped_placeholder.png", (42, 14))
     return frames

@@ -171,11 +171,12 @@ def tag_button(job, size, text, face, state):
 
 
 def price_tag(size, symbol):
-    """A light tag for a black price, the currency at its left."""
+    """A light tag for a black price, the currency at its left; as long as its frame, the symbol always as far in."""
     from interface.kit import Drawing
 
-    d = Drawing(60, 20)
-    d.path("M6,2 L58,2 L58,18 L6,18 L1,10Z", palette.PARCHMENT, ink=1.6)
+    w = size[0] / 2
+    d = Drawing(w, 20)
+    d.path(f"M6,2 L{w - 2},2 L{w - 2},18 L6,18 L1,10Z", palette.PARCHMENT, ink=1.6)
     d.circle(6, 10, 1.6, palette.WOOD_DARK, ink=0)
     if symbol == "gold":
         d.circle(15, 10, 6.5, palette.GOLD, ink=1.4)

@@ -24,6 +24,8 @@ constexpr float PRICE_LINE_HEIGHT = 8;    // points: "Max\nLevel" fits the 20-po
 constexpr float PRICE_BESIDE_SYMBOL = 8;  // points right of the tag's middle, clear of its symbol at the left
 constexpr float CLIP_INSET = 2;           // points left out of the window on each side, so a pillar's seam shows
 constexpr float SIDE_CLEARANCE = 26;      // points the boxes keep from the screen's sides: the HUD's arrows and more
+constexpr float WALL_CLEARANCE = 14;      // points a box below or above the arrows keeps: the walls, a little more
+constexpr float ARROW_HALF_HEIGHT = 16;   // points the HUD's arrows reach above and below the screen's middle
 constexpr float POP_PEAK = 1.1f, POP_TIME = 0.35f;  // the bounce of the pointer and of a bought icon
 
 // Depths in the parallax node, and how far each layer moves with the window.
@@ -122,7 +124,7 @@ bool BaseUpgradeLayer::initPage(const UpgradePageLook& look, const std::vector<I
     background2_ = makeSprite(art(look.art.background2), centre);
     buildIconBox(centre + look.layout.iconBox, icons);
     buildInformationBox(centre + look.layout.informationBox, std::move(equip));
-    keepBoxesClearOfSides(window.width);
+    keepBoxesClearOfSides(window);
     decoration_ = makeSprite(art(look.art.decoration), centre);
 
     parallaxNode_ = engine::ParallaxNode::create();
@@ -211,19 +213,39 @@ void BaseUpgradeLayer::buildInformationBox(engine::Vec2 at, std::function<void()
     informationBox_->addChild(menu_);
 }
 
-void BaseUpgradeLayer::keepBoxesClearOfSides(float width) {
+void BaseUpgradeLayer::keepBoxesClearOfSides(engine::Size window) {
+    // A box wider than the room between the arrows is drawn smaller about its middle; its icons go with it, and
+    // taps still find them, as they are looked for in the box's own space.
+    const float room = window.width - 2 * SIDE_CLEARANCE;
+    for (engine::Sprite* box : {iconBox_.get(), informationBox_.get()}) {
+        const float boxWidth = box->getContentSize().width;
+        if (boxWidth > room) box->setScale(room / boxWidth);
+    }
     const engine::Rect icons = iconBox_->getBoundingBox(), information = informationBox_->getBoundingBox();
     const float left = std::min(icons.minX(), information.minX());
     const float right = std::max(icons.maxX(), information.maxX());
-    float shift = 0;
-    if (right - left > width - 2 * SIDE_CLEARANCE) {
-        shift = (width - left - right) / 2;
-    } else if (left < SIDE_CLEARANCE) {
-        shift = SIDE_CLEARANCE - left;
-    } else if (right > width - SIDE_CLEARANCE) {
-        shift = width - SIDE_CLEARANCE - right;
+    if (right - left <= room) {
+        float shift = 0;
+        if (left < SIDE_CLEARANCE) {
+            shift = SIDE_CLEARANCE - left;
+        } else if (right > window.width - SIDE_CLEARANCE) {
+            shift = window.width - SIDE_CLEARANCE - right;
+        }
+        for (engine::Sprite* box : {iconBox_.get(), informationBox_.get()}) {
+            box->setPosition(box->getPosition() + engine::Vec2(shift, 0));
+        }
+        return;
     }
+    // Together they are too wide: each box keeps clear of what stands beside it at its own height, the arrows or
+    // only the walls, and moves no further from its place than that asks.
+    const float arrowsLow = window.height / 2 - ARROW_HALF_HEIGHT, arrowsHigh = window.height / 2 + ARROW_HALF_HEIGHT;
     for (engine::Sprite* box : {iconBox_.get(), informationBox_.get()}) {
+        const engine::Rect drawn = box->getBoundingBox();
+        const bool besideArrows = drawn.maxY() > arrowsLow && drawn.minY() < arrowsHigh;
+        const float clearance = besideArrows ? SIDE_CLEARANCE : WALL_CLEARANCE;
+        float shift = (window.width - left - right) / 2;
+        shift = std::max(shift, clearance - drawn.minX());
+        shift = std::min(shift, window.width - clearance - drawn.maxX());
         box->setPosition(box->getPosition() + engine::Vec2(shift, 0));
     }
 }

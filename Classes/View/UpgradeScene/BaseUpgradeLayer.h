@@ -158,8 +158,9 @@ private:
     void buildInformationBox(engine::Vec2 at, std::function<void()> equip);
     /// The boxes stand where the page's row puts them on a screen of the usual width. On a narrower one they move
     /// sideways together, keeping their places to each other, until they clear the screen's sides and the HUD's
-    /// arrows there, or stand centred when they cannot.
-    void keepBoxesClearOfSides(float width);
+    /// arrows there; a box wider than that room is drawn smaller to fit it. Where the two cannot clear them
+    /// together, each moves on its own, only as far as the arrows or walls beside it ask.
+    void keepBoxesClearOfSides(engine::Size window);
     /// Applies the grant and the hold to the menu.
     void applyMenuState();
     bool touchBegan(engine::Touch* touch);

@@ -1,5 +1,6 @@
 // The spell, gun and orb pages in the shop on the narrowest and the widest screens: every item's texts, in every
-// state the page shows, stay inside the information box and clear of one another and of the price and buttons.
+// state the page shows, stay inside the information box, off its rim and clear of one another and of the price and
+// buttons, and the price is written on its tag.
 // With AURELVANE_PICTURES set to a folder, each page is drawn on a software screen, and again with its picker open,
 // and kept there as a PNG for people to look at.
 
@@ -20,7 +21,9 @@ namespace {
 
 using engine::Rect;
 
-constexpr int DAY = 160;  // the fifth map's guns still locked
+constexpr int DAY = 160;                // the fifth map's guns still locked
+constexpr float RIM = 6;                // points of carved wood round a box's board, where no text should fall
+constexpr float TAG_SYMBOL_WIDTH = 20;  // points at the price tag's left end that its symbol takes
 
 /// The rectangle a node covers in its parent's space.
 Rect inParent(const engine::Node* node) { return node->getBoundingBox(); }
@@ -41,8 +44,8 @@ void expectTextsFit(const BaseUpgradeLayer* page) {
         if (!label->isVisible() || label->getString().empty()) continue;
         const Rect text = textOf(label);
         SCOPED_TRACE("\"" + label->getString() + "\"");
-        EXPECT_GE(text.minX(), 0);
-        EXPECT_GE(text.minY(), 0) << "runs out of the bottom of the box";
+        EXPECT_GE(text.minX(), RIM) << "stands on the box's left rim";
+        EXPECT_GE(text.minY(), RIM) << "runs onto the box's bottom rim";
         EXPECT_LE(text.maxY(), above + 0.5f) << "meets the text above";
         above = text.minY();
         for (const engine::Node* other : {static_cast<const engine::Node*>(page->getBuyButton()),
@@ -50,9 +53,13 @@ void expectTextsFit(const BaseUpgradeLayer* page) {
             EXPECT_LE(text.maxX(), inParent(other).minX() + 0.5f) << "meets the price or the buttons";
         }
     }
-    const Rect price = inParent(page->getPriceLabel());
-    EXPECT_GE(price.minY(), 0);
-    EXPECT_LE(price.maxX(), box.width);
+    // The price, or what stands in its place, is written on its tag, right of the symbol.
+    const Rect price = inParent(page->getPriceLabel()), tag = inParent(page->getCurrencyIcon());
+    SCOPED_TRACE("\"" + page->getPriceLabel()->getString() + "\"");
+    EXPECT_GE(price.minX(), tag.minX() + TAG_SYMBOL_WIDTH - 0.5f) << "runs over the tag's symbol";
+    EXPECT_LE(price.maxX(), tag.maxX() + 0.5f) << "runs off the tag";
+    EXPECT_GE(price.minY(), tag.minY() - 0.5f);
+    EXPECT_LE(price.maxY(), tag.maxY() + 0.5f);
 }
 
 /// A late game: some of everything owned, some maxed, a gun of two orb slots with one orb in.

@@ -180,19 +180,23 @@ TEST(UpgradeScenePictureTest, EveryPageStandsBetweenItsPillarsAndClearOfTheArrow
             EXPECT_GE(leftWall, 8) << "no left wall";
             EXPECT_LE(rightWall, width - 8) << "no right wall";
 
-            // The boxes stand between the walls and clear of the arrows, or centred where they cannot.
-            const BaseUpgradeLayer* page = shop->getPages()[id].get();
+            // The boxes stand between the walls and clear of the arrows, drawn smaller where they are wider than
+            // the room between them.
+            BaseUpgradeLayer* page = shop->getPages()[id].get();
             const Rect boxes[] = {onScreen(page->getIconBox()), onScreen(page->getInformationBox())};
             const float left = std::min(boxes[0].minX(), boxes[1].minX());
             const float right = std::max(boxes[0].maxX(), boxes[1].maxX());
             EXPECT_GE(left, leftWall) << "a box stands in the left wall";
             EXPECT_LE(right, rightWall) << "a box stands in the right wall";
-            if (std::abs(left + right - width) < 1) continue;
             for (const Rect& box : boxes) {
                 for (const engine::MenuItem* arrow : {hud->getLeftArrow(), hud->getRightArrow()}) {
                     EXPECT_FALSE(overlap(box, onScreen(arrow))) << "a box meets an arrow";
                 }
             }
+            // However the boxes were fitted, a tap on an icon selects it: the last one, at the box's far side.
+            const int last = page->getItemCount() - 1;
+            stage.tap(page->getIcon(last));
+            EXPECT_EQ(page->getSelectedItem(), last);
         }
     }
 }
