@@ -15,9 +15,9 @@ import palette
 subject = Subject(__file__)
 KIT = ["../../interface/kit"]
 CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle/figure", "../story/mage.py"]
-HERO_FEET = (452, 326)  # where the hero stands on layer 3, points from its top left
-HERO_ZOOM = 2.5
-MAGE_FEET = (392, 318)
+HERO_FEET = (428, 326)  # where the hero stands on layer 3, points from its top left
+HERO_ZOOM = 2.2
+MAGE_FEET = (368, 318)
 FONT = ["../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
 SKY_TOP, SKY_MID, SKY_LOW = palette.DAWN_SKY, palette.DAWN_PINK, palette.DAWN_GOLD
 FAR, NEAR_HILL = palette.DAWN_MOUNTAIN, palette.DAWN_HILL
