@@ -362,6 +362,32 @@ TEST_F(CombatTest, ShotsReachTheirTargetsThroughThePhysicsWorld) {
     for (const Bullet* shot : {mine, atHero, atFortress}) EXPECT_FALSE(inWorld(shot));
 }
 
+TEST_F(CombatTest, AShotFromFartherUpTheFieldVanishesAndOneFromNearerBurstsInView) {
+    struct Case {
+        const char* what;
+        float heroAbove;  // metres the hero stands above the monster
+        bool vanishes;
+    };
+    const Case cases[] = {
+        {"the hero above strikes the monster's far side", 2, true},
+        {"the hero below sees the shot burst", -2, false},
+        {"the hero level with it sees it burst too", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Monster* m = standing(armoured(FIELD + b2Vec2(4, 0)));
+        place(asep(), m->getPosition() + b2Vec2(-4, c.heroAbove));
+        Bullet* shot = shotAt(m, 10);
+        controller->bullet(shot, m);
+        frame();
+        EXPECT_EQ(inWorld(shot), !c.vanishes) << "a burst keeps the shot until its explosion has played";
+        run(1.0f);
+        EXPECT_FALSE(inWorld(shot));
+        EXPECT_EQ(m->getMaxHP() - m->getHp(), 5) << "hit once either way";
+        remove(m);
+    }
+}
+
 TEST_F(CombatTest, AMeleeStrikeLandsOnlyOnATargetStillInReachAndInFront) {
     for (bool stepsAway : {false, true}) {
         SCOPED_TRACE(stepsAway ? "the hero steps away" : "the hero stands");
