@@ -128,6 +128,8 @@ private:
     void advanceOnceArrived();
     /// The walk is over: the hero stands facing down, and a step waiting for him goes on.
     void asepReachDestination();
+    /// The guided cast's mark as the screen shows it, from the screen's centre, points.
+    engine::Vec2 markOnScreen() const;
     /// A callback that does nothing once this controller is gone.
     std::function<void()> guarded(std::function<void()> fn) const;
 

@@ -14,6 +14,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
 #include "View/Playing/GameControlLayer.h"
+#include "View/Playing/GameWorldLayer.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr float LONG_BEAT = 1.0f;
 constexpr float MUSIC_FADE = 1.25f;
 /// The guided cast's mark, from where the hero stands, metres.
 constexpr engine::Vec2 SPELL_MARK_OFFSET{4, 0};
-/// Where the finger drops the spell, from the screen's centre, points: the mark as the camera shows it.
-constexpr engine::Vec2 SPELL_FINGER_TARGET{4 * constants::PTM_RATIO, -30};
 /// Body angles, radians: facing down the screen, and facing right towards the group of monsters.
 constexpr float FACING_DOWN = -std::numbers::pi_v<float> / 2;
 constexpr float FACING_RIGHT = 0;
@@ -210,12 +209,22 @@ void TutorialController::tutorialUseSkill() {
              },
              "Try to cast the Ice Magic on that group of monster",
              "Tap and drag your finger from the Ice Magic button and release on them",
-             [this] { cutsceneView_->showHowYouUseSkill(resume(), SPELL_FINGER_TARGET); }},
+             [this] { cutsceneView_->showHowYouUseSkill(resume(), markOnScreen()); }},
             [this] {
                 controlView_->enableSkill(true);
                 trackingSkillUsage_ = true;
             });
     });
+}
+
+engine::Vec2 TutorialController::markOnScreen() const {
+    // Where the camera shows the mark, so that the finger drops the spell on the group whatever the zoom and the
+    // screen's shape.
+    const engine::Size screen = cutsceneView_->getContentSize();
+    const engine::Vec2 centre(screen.width / 2, screen.height / 2);
+    const GameWorldLayer* view = controlView_->getWorldView();
+    return view ? view->convertToScreenCoordinate(skillTargetPoint_) - centre
+                : SPELL_MARK_OFFSET * constants::PTM_RATIO;
 }
 
 void TutorialController::skillUsageTracked() {

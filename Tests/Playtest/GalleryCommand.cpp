@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Controller/GameWorldController.h"
+#include "Controller/TutorialController.h"
+#include "Engine/graphics/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Items/Gun.h"
@@ -17,6 +20,7 @@
 #include "Entities/Monster/Monster.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
+#include "Preferences/ResourceList.h"
 #include "Tests/Playtest/Commands.h"
 #include "Tests/Playtest/DayPlayer.h"
 #include "Tests/Playtest/Loadout.h"
@@ -240,13 +244,59 @@ Setup arrival(WorldmapType map) {
     };
 }
 
-/// The first day of a new game, with its tutorial, `seconds` in.
-Setup tutorial(float seconds) {
-    return [seconds](Stage& stage) {
+/// What a tutorial shot waits for, looked at after each frame.
+using Moment = std::function<bool(PlayingScene&)>;
+
+/// The first day of a new game, its tutorial followed by a player, until `moment` (and then `after` seconds more).
+Setup tutorial(Moment moment, float after = 0) {
+    return [moment = std::move(moment), after](Stage& stage) {
         stage.session.player().resetGame();
         stage.session.player().saveGame();
         stage.enter(PlayingScene::create());
-        stage.wait(seconds);
+        DayPlayer player(stage.host, DayPlayer::Style::FIGHT);
+        PlayingScene& scene = stage.playing();
+        bool reached = false;
+        stage.play(player, DAY_LIMIT, [&] { return reached = moment(scene); });
+        if (!reached) throw Failure{"the tutorial never came to the moment"};
+        stage.wait(after);
+    };
+}
+
+/// The state of the running tutorial, or -1.
+int tutorialState(PlayingScene& scene) {
+    const TutorialController* tour = scene.getController()->getTutorialController();
+    return tour ? tour->getState() : -1;
+}
+
+/// A tutorial pointer of the overlay fully shown, in the given step: the arrow, or the finger pressed.
+Moment pointerShown(int state, const engine::SpriteFrame* (*frame)()) {
+    return [state, frame](PlayingScene& scene) {
+        if (tutorialState(scene) != state) return false;
+        for (const engine::Ref<engine::Node>& child : scene.getCutsceneLayer()->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame() == frame() && sprite->getOpacity() == 255) return true;
+        }
+        return false;
+    };
+}
+const engine::SpriteFrame* arrow() { return ResourceList::getInstance()->tutorialArrow(); }
+const engine::SpriteFrame* fingerDown() { return ResourceList::getInstance()->tutorialFingerTouch(); }
+
+/// The HUD's sign over a stick shown, in the given step.
+Moment signShown(int state, engine::Sprite* (GameControlLayer::*sign)() const) {
+    return [state, sign](PlayingScene& scene) {
+        const engine::Sprite* shown = (scene.getControlLayer()->*sign)();
+        return tutorialState(scene) == state && shown && shown->isVisible() && shown->getOpacity() == 255;
+    };
+}
+
+/// The arrow under the spell buttons: the second arrow of the HUD's step, once the first has gone.
+Moment secondArrow() {
+    return [first = std::make_shared<int>(0)](PlayingScene& scene) {
+        const bool shown = pointerShown(TUTORIAL_STATE_EXPLAIN_INTERFACE, arrow)(scene);
+        if (*first == 0 && shown) *first = 1;
+        if (*first == 1 && !shown) *first = 2;
+        return *first == 2 && shown;
     };
 }
 
@@ -339,8 +389,22 @@ std::vector<Shot> gallery() {
         {"title_about", titleButton(&MainMenuLayer::getAboutItem)},
         {"title_more_games", title([](Stage&, MainMenuScene& menu) { menu.showMoreGamesMenu(); })},
         {"title_exit", title([](Stage& stage, MainMenuScene&) { stage.host.pressBack(); })},
-        {"tutorial_start", tutorial(6.0f)},
-        {"tutorial_later", tutorial(25.0f)},
+        {"tutorial_start", tutorial([](PlayingScene& scene) { return scene.getCutsceneLayer()->isWaitingForTap(); })},
+        // The arrows at the top of their bob, 0.3 s after they have faded in.
+        {"tutorial_arrow_health", tutorial(pointerShown(TUTORIAL_STATE_EXPLAIN_INTERFACE, arrow), 0.3f)},
+        {"tutorial_arrow_spells", tutorial(secondArrow(), 0.3f)},
+        {"tutorial_sign_move", tutorial(signShown(TUTORIAL_STATE_MOVE, &GameControlLayer::getMoveSign), 0.3f)},
+        {"tutorial_sign_shoot", tutorial(signShown(TUTORIAL_STATE_SHOOT, &GameControlLayer::getShootSign), 0.3f)},
+        {"tutorial_monsters", tutorial(
+                                  [](PlayingScene& scene) {
+                                      return tutorialState(scene) == TUTORIAL_STATE_KILL_MONSTER &&
+                                             scene.getController()->getGameWorld()->getMonsters().size() == 3;
+                                  },
+                                  1.0f)},
+        // The finger's press on the ice button, then its release on the group: 0.3 s pressed, 1.25 s dragged.
+        {"tutorial_finger_spell_press", tutorial(pointerShown(TUTORIAL_STATE_USE_SKILL, fingerDown))},
+        {"tutorial_finger_spell_drop", tutorial(pointerShown(TUTORIAL_STATE_USE_SKILL, fingerDown), 1.5f)},
+        {"tutorial_finger_crystal", tutorial(pointerShown(TUTORIAL_STATE_RESTORE_MANA, fingerDown))},
         {"shop_tutorial", shop(UPGRADE_PAGE_ASEP, true)},
         {"shop_hero", shop(UPGRADE_PAGE_ASEP)},
         {"shop_mage", shop(UPGRADE_PAGE_EUIS)},

@@ -101,7 +101,8 @@ public:
     void pointHealthbar(std::function<void()> onDone);
     /// The arrow bobs under the spell buttons for 1.8 s, then onDone.
     void pointSkillbar(std::function<void()> onDone);
-    /// The finger presses a spell button and drags to target, an offset in points from the screen's centre.
+    /// The finger presses a spell button and drags until its tip is on target, an offset in points from the
+    /// screen's centre.
     void showHowYouUseSkill(std::function<void()> onDone, engine::Vec2 target);
     /// The finger taps the crystal button three times, then onDone.
     void showHowYouRestoreMana(std::function<void()> onDone);

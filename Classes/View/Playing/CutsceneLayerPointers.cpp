@@ -85,8 +85,8 @@ void CutsceneLayer::showPointer(Pointer pointer, std::function<void()> onDone, V
             steps.push_back(engine::fadeOut(FINGER_FADE_SECONDS));
             break;
         case Gesture::Drag: {
-            // The finger's tip sits left of its centre, so the centre ends a little right of the target.
-            const Vec2 end(0.5f * screen.width + target.x + 20, 0.5f * screen.height + target.y);
+            // The finger's tip, not its picture's middle, ends on the target.
+            const Vec2 end = Vec2(0.5f * screen.width, 0.5f * screen.height) + target - FINGER_TIP;
             steps = {engine::fadeIn(FINGER_FADE_SECONDS),
                      engine::delay(FINGER_BEAT_SECONDS),
                      press(true),

@@ -169,6 +169,25 @@ TEST_F(TutorialTest, TheThreeMonstersStandStillAndTheThirdKillBringsTheHerosBoas
     ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_USE_SKILL; }));
 }
 
+TEST_F(TutorialTest, TheFingerDropsTheSpellOnTheMarkAsTheScreenShowsIt) {
+    startTutorial();
+    reach(TUTORIAL_STATE_USE_SKILL);
+    const engine::SpriteFrame* pressed = assets.list()->tutorialFingerTouch();
+    ASSERT_TRUE(playUntil([&] { return pictures(pressed) == 1; }));
+    engine::Sprite* finger = nullptr;
+    for (const engine::Ref<engine::Node>& child : cutscene->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && sprite->getSpriteFrame() == pressed)
+            finger = sprite;
+    }
+    ASSERT_NE(finger, nullptr);
+    // Its tip, 30 points left of the picture's middle and 20 up.
+    const engine::Vec2 tip(-30, 20);
+    // A beat pressed, then the drag.
+    play(0.3f + 1.25f + 0.1f);
+    const engine::Vec2 mark = worldView->convertToScreenCoordinate(tutorial()->getSkillTargetPoint());
+    EXPECT_LT((finger->getPosition() + tip).distance(mark), 1.0f);
+}
+
 /// The guided cast released at a distance from its mark, through the battle controller's commands.
 struct CastCase {
     float offset;  // metres from the mark

@@ -412,7 +412,8 @@ TEST_F(CutsceneLayerTest, TheFingerDragsASpellToItsTargetBesideTheScreensCentre)
     overlay->showHowYouUseSkill(nullptr, {40, -30});
     auto* finger = static_cast<engine::Sprite*>(overlay->getChildren().back().get());
     host.run(0.8f + 1.25f);
-    EXPECT_EQ(finger->getPosition(), Vec2(W / 2 + 40 + 20, H / 2 - 30));
+    // Its tip, 30 points left of the picture's middle and 20 up, on the target.
+    EXPECT_EQ(finger->getPosition(), Vec2(W / 2 + 40 + 30, H / 2 - 30 - 20));
     EXPECT_EQ(finger->getSpriteFrame(), ResourceList::getInstance()->tutorialFingerTouch());
 }
 
