@@ -1,5 +1,6 @@
 #include "Desktop/Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -32,6 +33,33 @@ constexpr int kBackgroundWakeMs = 100;  // how often the sleeping loop looks for
 using Clock = std::chrono::steady_clock;
 
 void logError(const std::string& what) { engine::logWith(engine::LogLevel::Error, "desktop", "%s", what.c_str()); }
+
+/// With --verbose, every ten seconds of frames: how many ran, and the mean and worst time one took from its
+/// input to its drawing handed over (the wait for the next frame's time left out).
+class FrameTimes {
+public:
+    void add(Clock::duration work) {
+        if (!engine::verboseLogging()) return;
+        const double ms = std::chrono::duration<double, std::milli>(work).count();
+        const Clock::time_point now = Clock::now();
+        if (frames_ == 0) since_ = now;
+        ++frames_;
+        total_ += ms;
+        worst_ = std::max(worst_, ms);
+        const double seconds = std::chrono::duration<double>(now - since_).count();
+        if (seconds < kReportSeconds) return;
+        engine::logWith(engine::LogLevel::Debug, "desktop", "%d frames in %.1f s: %.2f ms a frame, worst %.2f ms",
+                        frames_, seconds, total_ / frames_, worst_);
+        frames_ = 0;
+        total_ = worst_ = 0;
+    }
+
+private:
+    static constexpr double kReportSeconds = 10.0;
+    int frames_ = 0;
+    double total_ = 0, worst_ = 0;
+    Clock::time_point since_;
+};
 
 /// The phone's two life-cycle states, from the window's focus and visibility.
 class LifeCycle {
@@ -147,7 +175,10 @@ private:
         Clock::time_point now = Clock::now();
         float dt = std::min(std::chrono::duration<float>(now - last_).count(), kLongestFrame);
         last_ = now;
-        if (director->isAnimationRunning()) director->mainLoop(dt);
+        if (director->isAnimationRunning()) {
+            director->mainLoop(dt);
+            frameTimes_.add(Clock::now() - now);
+        }
         if (!window_->pacedByDisplay() || !director->isAnimationRunning()) nextFrame_ = keepTime(nextFrame_);
     }
 
@@ -195,6 +226,7 @@ private:
     DesktopShell shell_;
     InputRouter router_;
     LifeCycle lifeCycle_;
+    FrameTimes frameTimes_;
     bool background_ = false;
     bool quit_ = false;
     Clock::time_point last_, nextFrame_;  ///< the last frame's start, and when the next one is due

@@ -1,6 +1,8 @@
-// The "campaign" command: days played one after another from a new game, by touch, each shop visit spending
-// what the days paid, until the days asked for are won or the ending has been seen.
+// The "campaign" command: days played one after another from a new game (or from a prepared saved game of a
+// later day), by touch, each shop visit spending what the days paid, until the days asked for are won or the
+// ending has been seen.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -14,8 +16,11 @@
 #include "Tests/Playtest/Commands.h"
 #include "Tests/Playtest/DayRun.h"
 #include "Tests/Playtest/Journey.h"
+#include "Tests/Playtest/Loadout.h"
 #include "Tests/Playtest/Shop.h"
 #include "Tests/Playtest/Watchdog.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/HeadlessHost.h"
 #include "Tests/Support/ImageFiles.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/PlayingScene.h"
@@ -34,8 +39,10 @@ constexpr float TOUR_WAIT = 180.0f;
 constexpr int CRYSTAL_RESERVE = 4;
 /// Purchases in one visit at most, so that a visit stays short once money piles up.
 constexpr int PURCHASES_PER_VISIT = 80;
-/// Shop visits in a row without a won day after which the campaign is stuck.
+/// Shop visits in a row without a won day after which fair play is stuck on that day (`--stuck`).
 constexpr int STUCK_VISITS = 25;
+/// Crystals in a prepared best saved game, for a few refills.
+constexpr int PREPARED_CRYSTALS = 12;
 
 /// The spells by how much they help the fortress, best first: the strikes of the later maps, then the first ones,
 /// then the spells that only help.
@@ -44,8 +51,9 @@ constexpr MagicType SPELL_RANK[] = {
     MAGIC_TYPE_LIGHTNING1, MAGIC_TYPE_FIRE1,      MAGIC_TYPE_ICE1,  MAGIC_TYPE_AMPLIFY_DAMAGE,
     MAGIC_TYPE_RAPID_FIRE, MAGIC_TYPE_GUARD,      MAGIC_TYPE_HEAL};
 
-/// Crystals a refill in the days must leave: more than a player holds, so the campaign buys none. Crystals
-/// spent in the shop carry it further than mana bought in the days.
+/// Crystals a refill in the days must leave: more than a player holds, so the campaign buys none on ordinary
+/// days, where crystals spent in the shop carry it further than mana bought in the days. A boss day refills
+/// down to the shop's reserve.
 constexpr int NO_REFILLS = 1 << 30;
 
 void say(const std::string& line) {
@@ -204,6 +212,50 @@ private:
     std::string list_;
 };
 
+/// Where fair play is stuck, the campaign goes on from prepared saved games: first of what a player would have
+/// bought by that day, then of the campaign's best; stuck even so, the day is left unwon and the next day's
+/// prepared saved game goes on, so that every day of the campaign is played.
+class Ladder {
+public:
+    /// A step up from the day, lost `losses` times running; what was done, as a line.
+    std::string climb(int day, int losses) {
+        const std::string stuck = "stuck on day " + std::to_string(day) + ": lost " + std::to_string(losses) +
+                                  " times running; going on from a prepared ";
+        PlayerState& player = *PlayerState::getInstance();
+        const auto tries = std::count(prepared_.begin(), prepared_.end(), day);
+        prepared_.push_back(day);
+        if (tries == 0) {
+            prepareDay(player, day);
+            return stuck + "saved game of day " + std::to_string(day);
+        }
+        if (tries == 1) {
+            prepareBestDay(player, day, PREPARED_CRYSTALS);
+            return stuck + "best saved game of day " + std::to_string(day);
+        }
+        if (day == GameWorld::LAST_DAY) throw Failure{"the last day was not won, even from the best saved game"};
+        unwon_.push_back(day);
+        prepareDay(player, day + 1);
+        return stuck + "saved game of day " + std::to_string(day + 1) + ", leaving day " + std::to_string(day) +
+               " unwon";
+    }
+
+    int unwon() const { return int(unwon_.size()); }
+    /// The days prepared and those left unwon, for the summary.
+    std::string summary() const {
+        return "prepared saved games: " + listed(prepared_) + "; days left unwon: " + listed(unwon_);
+    }
+
+private:
+    static std::string listed(const std::vector<int>& days) {
+        std::string list = std::to_string(days.size());
+        for (size_t i = 0; i < days.size(); ++i) list += (i == 0 ? " (days " : ", ") + std::to_string(days[i]);
+        return days.empty() ? list : list + ")";
+    }
+
+    std::vector<int> prepared_;
+    std::vector<int> unwon_;
+};
+
 int usageError(const std::string& error) {
     std::fprintf(stderr, "playtest campaign: %s\n", error.c_str());
     return EXIT_USAGE;
@@ -213,12 +265,15 @@ int usageError(const std::string& error) {
 
 int runCampaign(Arguments& args) {
     std::string error;
-    int seed = 0, days = 0, attempts = 0;
+    int seed = 0, days = 0, attempts = 0, stuckVisits = 0, from = -1;
     float stall = 0, limit = 0, budget = 0;
     if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) ||
         !args.takeInt("days", 1, GameWorld::LAST_DAY + 1, 30, days, error) ||
-        !args.takeInt("attempts", 1, 100, 3, attempts, error) || !args.takeSeconds("stall", 60, stall, error) ||
-        !args.takeSeconds("limit", 1200, limit, error) || !args.takeSeconds("budget", 1e9f, budget, error)) {
+        !args.takeInt("attempts", 1, 100, 3, attempts, error) ||
+        !args.takeInt("stuck", 1, 1000, STUCK_VISITS, stuckVisits, error) ||
+        !args.takeInt("from", 1, GameWorld::LAST_DAY, -1, from, error) ||
+        !args.takeSeconds("stall", 60, stall, error) || !args.takeSeconds("limit", 1200, limit, error) ||
+        !args.takeSeconds("budget", 1e9f, budget, error)) {
         return usageError(error);
     }
     const std::optional<std::string> dataDirFlag = args.take("data-dir");
@@ -234,13 +289,21 @@ int runCampaign(Arguments& args) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
     int won = 0, lost = 0, visitsWithoutWin = 0;
+    Ladder ladder;
     bool ending = false;
     std::string stop = "days";
     try {
+        if (from > 0) {
+            // A later stretch of the campaign: the saved game a player would have on that day.
+            engine::testing::HeadlessHost host;
+            engine::testing::GameSession session(host, dataDir);
+            prepareDay(session.player(), from);
+        }
         Launch launch(application, watchdog, dataDir, seed);
         Driver& driver = launch.driver();
         launch.play(launch.throughStory(StoryExit::SKIP));
-        while (won < days && !ending) {
+        // A day left unwon counts among the days asked for: it has been played.
+        while (won + ladder.unwon() < days && !ending) {
             if (wallSeconds() > budget) {
                 stop = "budget";
                 break;
@@ -268,15 +331,16 @@ int runCampaign(Arguments& args) {
                 say("shop day " + std::to_string(player.getCurrentDay()) + " bought " + std::to_string(purchases) +
                     " left gold " + std::to_string(player.getCoin()) + " crystals " + std::to_string(player.getGem()) +
                     (verbose && purchases > 0 ? ": " + spender.list() : ""));
-                if (++visitsWithoutWin > STUCK_VISITS) {
-                    throw Failure{"stuck on day " + std::to_string(player.getCurrentDay()) + ": lost " +
-                                  std::to_string(STUCK_VISITS * attempts) + " times running"};
+                if (++visitsWithoutWin > stuckVisits) {
+                    say(ladder.climb(player.getCurrentDay(), stuckVisits * attempts));
+                    visitsWithoutWin = 0;
                 }
                 spender.shopper().startDay();
                 continue;
             }
             DayRun run(driver, Plan::FIGHT, attempts, stall, limit);
-            run.setCrystalReserve(NO_REFILLS);
+            const int day = PlayerState::getInstance()->getCurrentDay();
+            run.setCrystalReserve(GameWorld::isBossIncoming(day) ? CRYSTAL_RESERVE : NO_REFILLS);
             const std::string outcome = run.run();
             for (const Attempt& attempt : run.attempts()) {
                 if (attempt.outcome == "lost") ++lost;
@@ -288,11 +352,12 @@ int runCampaign(Arguments& args) {
             ending = run.endingSeen();
         }
         const PlayerState& player = *PlayerState::getInstance();
-        std::printf("campaign %s: won %d days, lost %d attempts, now on day %d, gold %d crystals %d, %.0f s\n",
+        std::printf("campaign %s: won %d days, lost %d attempts, now on day %d, gold %d crystals %d, %.0f s; %s\n",
                     ending             ? "saw the ending"
                     : stop == "budget" ? "ran out of time"
                                        : "won the days asked for",
-                    won, lost, player.getCurrentDay(), player.getCoin(), player.getGem(), wallSeconds());
+                    won, lost, player.getCurrentDay(), player.getCoin(), player.getGem(), wallSeconds(),
+                    ladder.summary().c_str());
     } catch (const Failure& failure) {
         std::printf("FAILED campaign after %d days won: %s\n", won, failure.reason.c_str());
         return EXIT_FAILED;

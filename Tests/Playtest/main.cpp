@@ -37,10 +37,11 @@ constexpr Command COMMANDS[] = {
      "      the mark, then the day won",
      playtest::runTutorial},
     {"campaign",
-     "[--seed N] [--days N] [--attempts K] [--budget SECONDS] [--stall SECONDS] [--limit SECONDS]\n"
-     "          [--data-dir DIR] [--verbose]",
-     "from a new game by touch: plays, shops with what the days paid and retries lost days until N days are won\n"
-     "      or the ending is seen; one line per attempt",
+     "[--seed N] [--days N] [--from D] [--attempts K] [--stuck V] [--budget SECONDS] [--stall SECONDS]\n"
+     "          [--limit SECONDS] [--data-dir DIR] [--verbose]",
+     "from a new game (or a prepared game of day D) by touch: plays, shops with what the days paid and retries\n"
+     "      lost days until N days are played or the ending is seen; after V visits without a win, goes on from\n"
+     "      prepared games; one line per attempt",
      playtest::runCampaign},
     {"bench", "[--seed N] [--days N] [--seconds S] [--data-dir DIR] [--verbose]",
      "times the final wave of a late day, a crowd of 300 against 30 and N days of shop and battle; one line a figure",
