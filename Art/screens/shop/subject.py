@@ -43,7 +43,24 @@ def far(place, word):
     d.rect(0, 0, 720, 384, d.linear([(0, top, 1), (1, low, 1)]), ink=0)
     wall = c["wall"]
     if word == "asep":
+        for x, y, k in ((150, 86, 1.0), (330, 62, 0.8), (520, 96, 1.1), (640, 64, 0.7), (60, 130, 0.6)):
+            cloud(d, x, y, k, mix(palette.PAPER, low, 0.2))
+        # Far hills with round trees, then the yard's watchtower over its palisade.
+        hills = mix(palette.GRASS_DIM, low, 0.45)
+        d.path("M0,214 C80,176 170,186 250,200 C330,212 420,170 520,180 C600,188 660,196 720,186 L720,260 L0,260Z",
+               hills, ink=1.5)
+        for x, y, r in ((60, 196, 10), (80, 200, 7), (300, 204, 9), (450, 184, 11), (470, 190, 8), (640, 194, 10)):
+            d.rect(x - 1.5, y, 3, 10, mix(palette.BARK, low, 0.3), ink=1)
+            d.circle(x, y - 2, r, mix(palette.HEDGE, low, 0.35), ink=1.4)
         d.path("M0,230 C120,190 240,210 360,200 C480,190 600,215 720,205 L720,384 L0,384Z", palette.GRASS_DIM, ink=0)
+        tx = 220
+        d.rect(tx - 18, 130, 36, 100, wall, ink=2)
+        for y in (150, 176, 202):
+            d.line(f"M{tx - 18},{y} L{tx + 18},{y}", shade(wall), 1.4)
+        d.rect(tx - 7, 146, 14, 14, palette.WOOD_DARK, ink=1.5)
+        d.path(f"M{tx - 26},{132} L{tx},{104} L{tx + 26},{132}Z", palette.SCARF_RED, ink=2)
+        d.line(f"M{tx},{104} L{tx},{82}", palette.WOOD_DARK, 2)
+        d.path(f"M{tx},{82} L{tx + 20},{87} L{tx},{93}Z", palette.GOLD, ink=1.4)
         for x in range(0, 720, 24):  # the yard's palisade
             d.path(f"M{x},{300} L{x},{222} L{x + 11},{210} L{x + 22},{222} L{x + 22},{300}Z", wall, ink=1.5)
     elif word == "orb":
@@ -73,6 +90,16 @@ def far(place, word):
     return d.render(place)
 
 
+def cloud(d, x, y, s, colour):
+    """A puffy cloud, round below as above, centred on (x, y) at scale s."""
+    d.path(f"M{x - 50 * s},{y} C{x - 64 * s},{y - 2 * s} {x - 60 * s},{y - 22 * s} {x - 40 * s},{y - 20 * s} "
+           f"C{x - 38 * s},{y - 36 * s} {x - 12 * s},{y - 38 * s} {x - 4 * s},{y - 24 * s} "
+           f"C{x + 6 * s},{y - 42 * s} {x + 46 * s},{y - 38 * s} {x + 44 * s},{y - 16 * s} "
+           f"C{x + 62 * s},{y - 16 * s} {x + 66 * s},{y + 4 * s} {x + 48 * s},{y + 6 * s} "
+           f"C{x + 30 * s},{y + 12 * s} {x + 12 * s},{y + 6 * s} {x},{y + 8 * s} "
+           f"C{x - 14 * s},{y + 12 * s} {x - 40 * s},{y + 12 * s} {x - 50 * s},{y} Z", colour, ink=1.4)
+
+
 def near(place, word, half=False):
     """Background 2: the floor and the side props; the vault's is its left half, mirrored by the game."""
     from interface.kit import Drawing, lit, shade
@@ -82,11 +109,30 @@ def near(place, word, half=False):
     d.path("M0,300 L720,300 L720,384 L0,384Z", d.linear([(0, lit(c["floor"]), 1), (1, c["floor"], 1)]), ink=2)
     d.line("M0,318 L720,318 M0,344 L720,344", shade(c["floor"]), 1.2)
     if word == "asep":
-        for x in (70, 650):  # straw target dummies
-            d.rect(x - 3, 190, 6, 120, palette.WOOD, ink=1.6)
-            d.ellipse(x, 230, 26, 34, palette.SAND, ink=2)
-            d.circle(x, 228, 14, palette.SCARF_RED, ink=1.5)
-            d.circle(x, 228, 6, palette.PAPER, ink=1.2)
+        # Straw target dummies, a weapon rack and bales of hay, where the boxes leave the yard in view.
+        for x in (140, 610):
+            d.rect(x - 3, 204, 6, 104, palette.WOOD, ink=1.6)
+            d.rect(x - 26, 236, 52, 6, palette.WOOD, ink=1.4)
+            d.ellipse(x, 246, 22, 30, palette.SAND, ink=2)
+            d.line(f"M{x - 14},{236} L{x + 12},{232} M{x - 16},{258} L{x + 14},{262}", palette.SAND_DIM, 1.2)
+            d.circle(x, 244, 12, palette.SCARF_RED, ink=1.5)
+            d.circle(x, 244, 5, palette.PAPER, ink=1.2)
+            d.circle(x, 206, 11, palette.SAND, ink=1.8)
+            d.ellipse(x, 308, 16, 4, palette.INK, ink=0, extra='opacity="0.25"')
+        rx = 236
+        for post in (rx - 30, rx + 30):
+            d.rect(post - 3, 244, 6, 64, palette.WOOD_DARK, ink=1.6)
+        d.rect(rx - 36, 256, 72, 6, palette.WOOD, ink=1.5)
+        for k, lean in enumerate((-6, 0, 6)):
+            x = rx - 18 + k * 18
+            d.line(f"M{x + lean},{238} L{x},{306}", palette.WOOD_DARK, 4.2)
+            d.line(f"M{x + lean},{238} L{x},{306}", palette.WOOD, 2.4)
+            d.path(f"M{x + lean - 3},{240} L{x + lean},{226} L{x + lean + 3},{240}Z", palette.IRON, ink=1.2)
+        for x, y in ((294, 286),):
+            d.rect(x - 22, y, 44, 22, palette.SAND, ink=1.8, rx=4)
+            d.line(f"M{x - 8},{y} L{x - 8},{y + 22} M{x + 8},{y} L{x + 8},{y + 22}", palette.BARK, 1.4)
+        for x, y in ((180, 330), (300, 344), (420, 322), (540, 338), (110, 346)):
+            d.ellipse(x, y, 5, 2.5, palette.DIRT_SHADE, ink=1)
     elif word == "euis":
         for x in (10, 620):  # bookshelves
             d.rect(x, 120, 90, 190, palette.WOOD_DARK, ink=2)

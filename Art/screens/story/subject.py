@@ -164,6 +164,53 @@ def crescent(cx, cy, r, offset, inner):
             f"A{r2:.2f},{r2:.2f} 0 1 0 {a[0]:.2f},{a[1]:.2f}Z")
 
 
+def cottage(size):
+    """The children's home: a timber cottage under a red shingled roof, its windows lit, smoke from the chimney,
+    a flower box and a bush at either corner."""
+    from interface.kit import Drawing, lit, mix, shade
+
+    d = Drawing(300, 240)
+    # Smoke rising from the chimney, behind everything.
+    for i, (x, y, r) in enumerate(((198, 38, 7), (212, 26, 9), (230, 14, 11))):
+        d.circle(x, y, r, mix(palette.PAPER, palette.LIBRARY_NIGHT, 0.35 + 0.1 * i), ink=0,
+                 extra=f'opacity="{0.8 - 0.2 * i:.1f}"')
+    d.rect(180, 50, 24, 50, palette.STONE, ink=2)
+    d.rect(176, 44, 32, 9, palette.STONE_LIGHT, ink=2)
+    # Walls of planks with corner posts.
+    d.rect(30, 120, 200, 120, palette.PLANK, ink=2.5)
+    for y in range(134, 240, 14):
+        d.line(f"M32,{y} L228,{y}", shade(palette.PLANK), 1.1)
+    for x in (30, 222):
+        d.rect(x, 120, 8, 120, palette.WOOD_DARK, ink=2)
+    # The roof: shingles in rows, the lit slope to the left.
+    d.path("M10,125 L130,40 L250,125Z", palette.SCARF_RED, ink=2.5)
+    d.path("M10,125 L130,40 L118,125Z", lit(palette.SCARF_RED), ink=0)
+    for k in range(1, 5):
+        y = 40 + k * 17
+        half = (y - 40) / 85 * 120
+        d.line(f"M{130 - half:.1f},{y} L{130 + half:.1f},{y}", shade(palette.SCARF_RED), 1.2)
+        for x in range(int(130 - half) + 10, int(130 + half), 20):
+            d.line(f"M{x + (k % 2) * 10},{y} L{x + (k % 2) * 10},{y - 8}", shade(palette.SCARF_RED), 1.0)
+    d.path("M10,125 L130,40 L250,125Z", "none", ink=2.5)
+    d.line("M6,128 L130,38 L254,128", palette.WOOD_DARK, 3)
+    # The door, and the windows lit from within with a box of flowers under each.
+    d.rect(110, 170, 44, 70, palette.WOOD_DARK, ink=2, rx=4)
+    d.line("M124,174 L124,236 M140,174 L140,236", shade(palette.WOOD_DARK), 1.2)
+    d.circle(146, 206, 2.4, palette.BRASS, ink=1)
+    for x in (52, 180):
+        d.rect(x - 6, 144, 46, 42, d.radial([(0, palette.GOLD, 0.5), (1, palette.GOLD, 0)]), ink=0)
+        d.rect(x, 150, 34, 30, palette.GOLD, ink=2)
+        d.rect(x + 2, 152, 14, 12, palette.BONE, ink=0)
+        d.line(f"M{x + 17},150 L{x + 17},180 M{x},165 L{x + 34},165", palette.WOOD_DARK, 2)
+        d.rect(x - 3, 180, 40, 8, palette.WOOD, ink=1.6)
+        for k in range(4):
+            d.circle(x + 4 + k * 9, 179, 3, (palette.PETAL_PINK, palette.PETAL_WHITE)[k % 2], ink=1)
+    d.circle(270, 210, 26, palette.HEDGE, ink=2)
+    d.circle(258, 222, 16, palette.HEDGE_LIGHT, ink=2)
+    d.circle(20, 222, 18, palette.HEDGE_LIGHT, ink=2)
+    return d.render(size)
+
+
 def sigil_stone(size):
     """The sigil stone: a standing boulder with moss on its shoulders, cracks, and the orb's sigil cut deep and
     glowing gold."""
@@ -214,17 +261,7 @@ def stage(job):
     p = job.pixels
     out = {}
     out["story_background.png"] = valley(p("story_background.png"))
-    d = Drawing(300, 240)
-    d.rect(30, 120, 200, 120, palette.PLANK, ink=2.5)
-    d.path("M10,125 L130,40 L250,125Z", palette.SCARF_RED, ink=2.5)
-    d.rect(180, 50, 24, 50, palette.STONE, ink=2)
-    d.rect(110, 170, 44, 70, palette.WOOD_DARK, ink=2, rx=4)
-    for x in (52, 180):
-        d.rect(x, 150, 34, 30, palette.GOLD, ink=2)
-        d.line(f"M{x + 17},150 L{x + 17},180 M{x},165 L{x + 34},165", palette.WOOD_DARK, 2)
-    d.circle(270, 210, 26, palette.HEDGE, ink=2)
-    d.circle(20, 222, 18, palette.HEDGE_LIGHT, ink=2)
-    out["story_home.png"] = d.render(p("story_home.png"))
+    out["story_home.png"] = cottage(p("story_home.png"))
     out["story_stone.png"] = sigil_stone(p("story_stone.png"))
     d = Drawing(40, 40)
     d.unit(20, 20, 1, lambda d: orb(d, 15))
