@@ -6,6 +6,7 @@
 
 #include "Controller/TutorialController.h"
 #include "Engine/graphics/Sprite.h"
+#include "Entities/Items/Gun.h"
 #include "Library/VirtualJoystick.h"
 #include "Tests/Classes/Controller/DayFixture.h"
 
@@ -116,13 +117,22 @@ TEST_F(TutorialTest, EveryMetreWalkedCountsSoThereAndBackEndsTheWalk) {
     ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_SHOOT; }));
 }
 
-TEST_F(TutorialTest, SixVolleysEndTheShootingAndTheNextStepWaitsForTheHeroAtHisPost) {
+TEST_F(TutorialTest, SixVolleysWhateverTheGunEndTheShootingAndTheNextStepWaitsForTheHeroAtHisPost) {
     startTutorial();
     reach(TUTORIAL_STATE_SHOOT);
     awaitTask([](TutorialController* t) { return t->getTrackingShoot(); });
     EXPECT_TRUE(controlView->getShootJoystick()->getEnabled());
     // Far from his post, so that the walk back outlasts the talk.
     placeHero(TutorialController::ASEP_STANDBY_POSITION + engine::Vec2(0, -12));
+    // A gun of three bullets a volley: a volley counts once.
+    hero()->getGun()->setBullet(3);
+    size_t firstVolley = 0;
+    ASSERT_TRUE(playUntil([&] { return tutorial()->getBulletShoot() == 1; },
+                          [&] {
+                              controller->shootWithX(0, -1);
+                              firstVolley = world()->getBullets().size();
+                          }));
+    EXPECT_EQ(firstVolley, 3u);
     ASSERT_TRUE(playUntil([&] { return tutorial()->getBulletShoot() == 5; }, [&] { controller->shootWithX(0, -1); }));
     EXPECT_TRUE(tutorial()->getTrackingShoot());
     ASSERT_TRUE(playUntil([&] { return !tutorial()->getTrackingShoot(); }, [&] { controller->shootWithX(0, -1); }));
@@ -265,6 +275,25 @@ TEST_F(TutorialTest, ACrystalTapWithFullManaStillEndsTheTutorialWhichHandsOverTo
     controller->moveWithX(1, 0);
     controller->shootWithX(1, 0);
     EXPECT_EQ(t->getMovementDistance(), 0);
+}
+
+TEST_F(TutorialTest, TheOverlayMayOutliveTheTutorialWithItsDialogueOpen) {
+    startTutorial();
+    ASSERT_TRUE(playUntil([&] { return cutscene->isWaitingForTap(); }));
+    // The day is left while the mage speaks; the overlay goes on a little longer, and its taps and delays reach
+    // nothing that is gone.
+    scene->unschedule("day");
+    controller->leaveDay();
+    worldView->removeFromParent();
+    controlView->removeFromParent();
+    controller = nullptr;
+    for (int i = 0; i < 20; ++i) {
+        tapDialogue();
+        play(0.5f);
+    }
+    // The dialogue reached the mage's spell, which was the tutorial's to play, and waits there for good.
+    EXPECT_NE(cutscene->getPersistentTextbox(), nullptr);
+    EXPECT_FALSE(cutscene->isWaitingForTap());
 }
 
 /// The scripted walk from a place, free or held up.
