@@ -35,7 +35,7 @@ EQUIPS = {"gun", "magic", "orb"}
 
 def far(place, word):
     """Background 1: the place's far wall under its sky."""
-    from interface.kit import Drawing, mix, shade
+    from interface.kit import Drawing, hexc, lit, mix, shade
 
     c = PLACES[word]
     d = Drawing(720, 384)
@@ -64,11 +64,36 @@ def far(place, word):
         for x in range(0, 720, 24):  # the yard's palisade
             d.path(f"M{x},{300} L{x},{222} L{x + 11},{210} L{x + 22},{222} L{x + 22},{300}Z", wall, ink=1.5)
     elif word == "orb":
-        for i, (x, y) in enumerate(((80, 60), (200, 30), (330, 80), (470, 40), (600, 70), (680, 20), (260, 120))):
-            d.circle(x, y, 1.5 + (i % 3), palette.PAPER, ink=0)
-        d.path("M0,0 L720,0 L720,60 C600,120 560,40 470,90 C380,140 330,60 240,100 C150,140 90,70 0,110Z",
-               shade(wall), ink=2)
+        # The vault opens on the night through a wide mouth: stars and a moon in it, rock all round, and crystal
+        # clusters glowing in the walls where the boxes leave them in view.
+        for i, (x, y) in enumerate(((120, 120), (200, 60), (330, 80), (470, 50), (560, 110), (610, 70), (260, 130),
+                                    (160, 170), (520, 160), (420, 120), (186, 100), (196, 204), (176, 150), (530, 210),
+                                    (548, 136), (514, 250), (204, 256))):
+            d.circle(x, y, 0.8 + (i % 3) * 0.5, palette.PAPER, ink=0)
+        d.circle(522, 94, 30, d.radial([(0, palette.BONE, 0.3), (1, palette.BONE, 0)]), ink=0)
+        d.circle(522, 94, 11, hexc(palette.BONE), ink=1.4)
+        rock, deep = wall, shade(wall)
+        d.path("M0,0 L720,0 L720,300 L580,300 C590,230 585,160 560,120 C530,70 500,56 460,56 C420,40 300,40 250,56 "
+               "C210,56 180,80 160,120 C138,160 132,230 140,300 L0,300Z", deep, ink=2.2)
+        d.path("M0,0 L720,0 L720,40 C620,20 520,36 470,30 C400,18 320,18 250,30 C190,36 100,22 0,40Z", rock, ink=0)
+        for x, length in ((186, 30), (236, 22), (300, 28), (420, 20), (480, 30), (526, 22)):
+            y = 54
+            d.path(f"M{x - 8},{y - 6} L{x},{y + length} L{x + 8},{y - 6}Z", rock, ink=1.6)
+        # The walls' lit edges, towards the mouth.
+        d.line("M160,120 C138,160 132,230 140,300 M560,120 C585,160 590,230 580,300", lit(rock), 2.2, 0.8)
+        for cx, cy, k, colour in ((112, 246, 1.0, palette.CRYSTAL), (104, 170, 0.7, palette.CRYSTAL_VIOLET),
+                                  (612, 240, 1.1, palette.CRYSTAL_VIOLET), (616, 168, 0.7, palette.CRYSTAL),
+                                  (190, 290, 0.6, palette.GLOW), (540, 290, 0.6, palette.GLOW)):
+            d.circle(cx, cy, 34 * k, d.radial([(0, colour, 0.5), (1, colour, 0)]), ink=0)
+            for dx, h, w in ((-12, 26, 7), (0, 40, 9), (12, 30, 7), (22, 18, 5)):
+                x = cx + dx * k
+                d.path(f"M{x - w * k:.1f},{cy + 10 * k:.1f} L{x:.1f},{cy + 10 * k - h * k:.1f} "
+                       f"L{x + w * k:.1f},{cy + 10 * k:.1f}Z", colour, ink=1.4)
+                d.path(f"M{x:.1f},{cy + 10 * k - h * k:.1f} L{x + w * 0.4 * k:.1f},{cy + 10 * k:.1f} "
+                       f"L{x:.1f},{cy + 10 * k:.1f}Z", lit(colour), ink=0)
         d.path("M0,250 C150,230 300,260 360,250 C450,236 600,256 720,240 L720,384 L0,384Z", wall, ink=2)
+        for x, y in ((120, 268), (300, 262), (420, 270), (610, 262)):
+            d.line(f"M{x - 30},{y} C{x - 10},{y - 4} {x + 10},{y + 4} {x + 30},{y}", lit(wall), 1.2, 0.6)
     else:
         d.rect(0, 0, 720, 300, d.linear([(0, wall, 1), (1, shade(wall), 1)]), ink=0)
         # Courses of stone or brick, offset row by row.
