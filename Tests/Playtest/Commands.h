@@ -19,6 +19,10 @@ int runTutorial(Arguments& args);
 /// Days played one after another from a new game, shopping with what they pay (CampaignCommand.cpp).
 int runCampaign(Arguments& args);
 
+/// Fingers, keys, the life cycle and frame times at random; then the game must answer and its save load
+/// (MonkeyCommand.cpp).
+int runMonkey(Arguments& args);
+
 /// Keeps a picture of every screen, panel, shop page, map, spell and boss (GalleryCommand.cpp).
 int runGallery(Arguments& args);
 

@@ -43,6 +43,11 @@ constexpr Command COMMANDS[] = {
      "      lost days until N days are played or the ending is seen; after V visits without a win, goes on from\n"
      "      prepared games; one line per attempt",
      playtest::runCampaign},
+    {"monkey", "[--frames N] [--seed N] [--day D] [--stall SECONDS] [--data-dir DIR] [--verbose]",
+     "from the launch over the saved game (--day: a prepared game of that day): fingers, taps, double taps, the\n"
+     "      back key, the background and frame times at random for N frames; then the game must answer, its time\n"
+     "      scale be 1 once no spell runs, and its save load",
+     playtest::runMonkey},
     {"bench", "[--seed N] [--days N] [--seconds S] [--data-dir DIR] [--verbose]",
      "times the final wave of a late day, a crowd of 300 against 30 and N days of shop and battle; one line a figure",
      playtest::runBench},
