@@ -45,7 +45,7 @@ namespace {
 
 using engine::Vec2;
 
-/// Fingers the monkey may hold at once, and the first id of its quick taps (one a frame at most).
+/// Fingers the monkey may hold at once, and the first id of its quick taps.
 constexpr int FINGERS = 5;
 constexpr int TAP_ID = FINGERS;
 
@@ -56,16 +56,20 @@ constexpr float SHORTEST_FRAME = 0.0005f;
 /// Chances a frame, at random: a finger put down, moved, jumped or lifted; a quick tap, a double tap, the back
 /// key and a trip to the background. A point near a button of the screen, otherwise anywhere on it.
 constexpr double P_DOWN = 0.05, P_MOVE = 0.5, P_JUMP = 0.02, P_LIFT = 0.04;
-constexpr double P_TAP = 0.04, P_DOUBLE_TAP = 0.01, P_BACK = 0.002, P_BACKGROUND = 0.001;
-constexpr double P_NEAR_BUTTON = 0.7;
-/// Frames between the two taps of a double tap, and how far apart they land, points.
+constexpr double P_TAP = 0.04, P_DOUBLE_TAP = 0.01, P_CHORD = 0.005, P_BACK = 0.002, P_BACKGROUND = 0.001;
+constexpr double P_NEAR_BUTTON = 0.7, P_BACK_TWICE = 0.2;
+/// Fingers of a chord, taps in one frame.
+constexpr int CHORD_FINGERS = 3;
+/// Frames between the two taps of a double tap (0: in one frame), and how far apart they land, points.
 constexpr int DOUBLE_TAP_GAP = 12;
 constexpr float DOUBLE_TAP_SPREAD = 3;
 /// Points a held finger wanders in a frame.
 constexpr float WANDER = 12;
+/// Points beyond the screen's edges that a held finger may wander to, as a held mouse drags out of the window.
+constexpr float BEYOND = 40;
 
 /// Seconds of a day going on that slowed time may last after the last cast: longer than any spell's effect.
-constexpr float SLOW_LIMIT = 20.0f;
+constexpr float SLOW_LIMIT = 8.0f;
 
 /// Seconds the final checks give: a scene change to end, the game to answer a key or a finger, the spells to end.
 constexpr float SETTLE_WAIT = 15.0f;
@@ -118,8 +122,9 @@ engine::Rect screenRectOf(const engine::Node* node) {
 
 /// How many of each thing the monkey did, for the summary line.
 struct Tally {
-    long frames = 0, fingers = 0, taps = 0, doubleTaps = 0, backKeys = 0, backgrounds = 0, scenes = 0, restarts = 0;
-    double seconds = 0;
+    long frames = 0, fingers = 0, taps = 0, doubleTaps = 0, chords = 0, casts = 0, backKeys = 0, backgrounds = 0,
+         scenes = 0, restarts = 0;
+    double seconds = 0, longestSlowed = 0;
 };
 
 /// One finger of the monkey's hand.
@@ -185,6 +190,58 @@ public:
 
     engine::testing::HeadlessHost& host() { return launch_->driver().host(); }
     engine::Director& director() { return launch_->driver().director(); }
+
+    /// One frame of dt seconds, and the checks that hold on every frame: no fault in the log, no scene change or
+    /// loading screen lasting `stall` seconds, and the time at its own pace outside a day.
+    void step(float dt) {
+        host().step(dt);
+        ++tally_.frames;
+        tally_.seconds += dt;
+        if (watchdog_.fault()) throw Failure{"the log reported: " + *watchdog_.fault()};
+        engine::Scene* scene = director().getRunningScene();
+        if (scene != lastScene_) {
+            lastScene_ = scene;
+            if (dynamic_cast<PlayingScene*>(scene)) days_.insert(PlayerState::getInstance()->getCurrentDay());
+            sceneSeconds_ = 0;
+            ++tally_.scenes;
+        }
+        sceneSeconds_ += dt;
+        if (expected_ && dynamic_cast<StoryScene*>(scene)) {
+            // The intro has read the save.
+            const std::string found = describeProgress(*PlayerState::getInstance());
+            if (found != *expected_) throw Failure{"a restart lost progress: " + firstDifference(*expected_, found)};
+            expected_.reset();
+        }
+        changing_ = director().isSceneChanging() ? changing_ + dt : 0;
+        if (changing_ > stall_) throw Failure{"stall: a scene change has been under way for " + seconds(changing_)};
+        const std::string kind = kindOf(scene);
+        ++framesOn_[kind];
+        if ((kind == "loading screen" || kind == "intro") && sceneSeconds_ > stall_) {
+            throw Failure{"stall: the " + kind + " has had the screen for " + seconds(sceneSeconds_)};
+        }
+        const float scale = director().getScheduler()->getTimeScale();
+        if (scale != 1.0f && !director().isSceneChanging() && kind != "day") {
+            throw Failure{"the time scale is " + std::to_string(scale) + " in the " + kind};
+        }
+        // On a day going on, slowed time must end with the spells: a strike's slowed timeline takes a few
+        // seconds, so slowed time lasting SLOW_LIMIT seconds with no new cast is a spell that never let go.
+        auto* day = dynamic_cast<PlayingScene*>(scene);
+        const int casts = PlayerState::getInstance()->totalSpellCasted();
+        if (!day || scale == 1.0f || casts != casts_) {
+            slowed_ = 0;
+        } else if (day->getState() == PLAYING_STATE_PLAYING && !director().isSceneChanging()) {
+            slowed_ += dt;
+        }
+        if (day && casts > casts_) tally_.casts += casts - casts_;
+        casts_ = casts;
+        tally_.longestSlowed = std::max(tally_.longestSlowed, slowed_);
+        if (slowed_ > SLOW_LIMIT) {
+            throw Failure{"the time scale has been " + std::to_string(scale) + " for " + seconds(slowed_) +
+                          " on the day with no spell cast"};
+        }
+    }
+
+    static std::string seconds(double s) { return std::to_string(int(s)) + " s"; }
 
 private:
     double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
@@ -269,8 +326,8 @@ private:
                 finger.at = somewhere();
                 host().touchMove(id, finger.at);
             } else if (happens(P_MOVE)) {
-                finger.at = {std::clamp(finger.at.x + between(-WANDER, WANDER), 0.f, screen.width),
-                             std::clamp(finger.at.y + between(-WANDER, WANDER), 0.f, screen.height)};
+                finger.at = {std::clamp(finger.at.x + between(-WANDER, WANDER), -BEYOND, screen.width + BEYOND),
+                             std::clamp(finger.at.y + between(-WANDER, WANDER), -BEYOND, screen.height + BEYOND)};
                 host().touchMove(id, finger.at);
             }
         }
@@ -283,14 +340,27 @@ private:
             host().tap(at, TAP_ID);
             const Vec2 again{at.x + between(-DOUBLE_TAP_SPREAD, DOUBLE_TAP_SPREAD),
                              at.y + between(-DOUBLE_TAP_SPREAD, DOUBLE_TAP_SPREAD)};
-            pendingTap_.emplace(again, std::uniform_int_distribution<int>(1, DOUBLE_TAP_GAP)(random_));
+            const int gap = std::uniform_int_distribution<int>(0, DOUBLE_TAP_GAP)(random_);
+            if (gap == 0) {
+                host().tap(again, TAP_ID + 1);
+                ++tally_.doubleTaps;
+            } else {
+                pendingTap_.emplace(again, gap);
+            }
+        } else if (happens(P_CHORD)) {
+            // Several buttons pressed in one frame, as a palm might.
+            const int count = std::uniform_int_distribution<int>(2, CHORD_FINGERS)(random_);
+            for (int i = 0; i < count; ++i) host().tap(somewhere(), TAP_ID + i);
+            ++tally_.chords;
         } else if (happens(P_TAP)) {
             host().tap(somewhere(), TAP_ID);
             ++tally_.taps;
         }
         if (happens(P_BACK)) {
-            host().pressBack();
-            ++tally_.backKeys;
+            // Now and then pressed twice before a frame.
+            const int presses = happens(P_BACK_TWICE) ? 2 : 1;
+            for (int i = 0; i < presses; ++i) host().pressBack();
+            tally_.backKeys += presses;
         }
         if (happens(P_BACKGROUND)) {
             // As the desktop host does: the held fingers cancelled, the game told, no frame while away, and the
@@ -303,58 +373,6 @@ private:
         }
     }
 
-public:
-    /// One frame of dt seconds, and the checks that hold on every frame: no fault in the log, no scene change or
-    /// loading screen lasting `stall` seconds, and the time at its own pace outside a day.
-    void step(float dt) {
-        host().step(dt);
-        ++tally_.frames;
-        tally_.seconds += dt;
-        if (watchdog_.fault()) throw Failure{"the log reported: " + *watchdog_.fault()};
-        engine::Scene* scene = director().getRunningScene();
-        if (scene != lastScene_) {
-            lastScene_ = scene;
-            if (dynamic_cast<PlayingScene*>(scene)) days_.insert(PlayerState::getInstance()->getCurrentDay());
-            sceneSeconds_ = 0;
-            ++tally_.scenes;
-        }
-        sceneSeconds_ += dt;
-        if (expected_ && dynamic_cast<StoryScene*>(scene)) {
-            // The intro has read the save.
-            const std::string found = describeProgress(*PlayerState::getInstance());
-            if (found != *expected_) throw Failure{"a restart lost progress: " + firstDifference(*expected_, found)};
-            expected_.reset();
-        }
-        changing_ = director().isSceneChanging() ? changing_ + dt : 0;
-        if (changing_ > stall_) throw Failure{"stall: a scene change has been under way for " + seconds(changing_)};
-        const std::string kind = kindOf(scene);
-        ++framesOn_[kind];
-        if ((kind == "loading screen" || kind == "intro") && sceneSeconds_ > stall_) {
-            throw Failure{"stall: the " + kind + " has had the screen for " + seconds(sceneSeconds_)};
-        }
-        const float scale = director().getScheduler()->getTimeScale();
-        if (scale != 1.0f && !director().isSceneChanging() && kind != "day") {
-            throw Failure{"the time scale is " + std::to_string(scale) + " in the " + kind};
-        }
-        // On a day going on, slowed time must end with the spells: a strike's slowed timeline takes a few
-        // seconds, so slowed time lasting SLOW_LIMIT seconds with no new cast is a spell that never let go.
-        auto* day = dynamic_cast<PlayingScene*>(scene);
-        const int casts = PlayerState::getInstance()->totalSpellCasted();
-        if (!day || scale == 1.0f || casts != casts_) {
-            slowed_ = 0;
-        } else if (day->getState() == PLAYING_STATE_PLAYING && !director().isSceneChanging()) {
-            slowed_ += dt;
-        }
-        casts_ = casts;
-        if (slowed_ > SLOW_LIMIT) {
-            throw Failure{"the time scale has been " + std::to_string(scale) + " for " + seconds(slowed_) +
-                          " on the day with no spell cast"};
-        }
-    }
-
-    static std::string seconds(double s) { return std::to_string(int(s)) + " s"; }
-
-private:
     GameApplication& application_;
     const Watchdog& watchdog_;
     std::string dataDir_;
@@ -511,13 +529,16 @@ int runMonkey(Arguments& args) {
         for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
             if (entry.path().extension() == ".damaged") throw Failure{"the save was set aside as damaged"};
         }
-        say("monkey seed " + std::to_string(seed) + ": " + std::to_string(done.frames) + " frames, " +
-            Monkey::seconds(done.seconds) + " of game time, " + std::to_string(done.fingers) + " fingers, " +
-            std::to_string(done.taps) + " taps, " + std::to_string(done.doubleTaps) + " double taps, " +
-            std::to_string(done.backKeys) + " back keys, " + std::to_string(done.backgrounds) +
-            " trips to the background, " + std::to_string(done.scenes) + " scenes (" + shares + "), days" +
-            (days.empty() ? " none" : days) + ", " + std::to_string(done.restarts) + " restarts; answered " + answer +
-            "; time scale 1; the save loads on day " + std::to_string(PlayerState::getInstance()->getCurrentDay()));
+        const auto count = [](const char* what, long n) { return std::string(", ") + what + " " + std::to_string(n); };
+        char slowest[32];
+        std::snprintf(slowest, sizeof slowest, "%.1f s", done.longestSlowed);
+        say("monkey seed " + std::to_string(seed) + ": " + std::to_string(done.frames) + " frames (" +
+            Monkey::seconds(done.seconds) + ")" + count("fingers", done.fingers) + count("taps", done.taps) +
+            count("double taps", done.doubleTaps) + count("chords", done.chords) + count("back keys", done.backKeys) +
+            count("backgrounds", done.backgrounds) + count("restarts", done.restarts) + count("scenes", done.scenes) +
+            " (" + shares + "), days" + (days.empty() ? " none" : days) + count("spells", done.casts) +
+            " (slow motion at most " + slowest + "); answered " + answer + "; time scale 1; the save loads on day " +
+            std::to_string(PlayerState::getInstance()->getCurrentDay()));
     } catch (const Failure& failure) {
         const long frame = monkey ? monkey->tally().frames : 0;
         const std::string where = monkey ? kindOf(monkey->director().getRunningScene()) : "nothing";
