@@ -17,6 +17,7 @@
 
 #include "App/GameApplication.h"
 #include "Controller/GameWorldController.h"
+#include "Controller/TutorialController.h"
 #include "Engine/core/Scheduler.h"
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Scene.h"
@@ -26,6 +27,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Library/VirtualJoystick.h"
 #include "Tests/Playtest/Commands.h"
+#include "Tests/Playtest/DayPlayer.h"
 #include "Tests/Playtest/Journey.h"
 #include "Tests/Playtest/Loadout.h"
 #include "Tests/Playtest/Snapshot.h"
@@ -408,6 +410,26 @@ void settleUntil(Monkey& monkey, const std::function<bool()>& done, float limit,
     }
 }
 
+/// The first day's tutorial, whose back key and sticks wait on its own steps, answers a player who does what its
+/// steps ask (as the tour guide reads them): within `ANSWER_WAIT` seconds it moves on to another step.
+std::string awaitTutorial(Monkey& monkey, PlayingScene& day) {
+    const TutorialController* tutorial = day.getController() ? day.getController()->getTutorialController() : nullptr;
+    const int step = tutorial ? int(tutorial->getState()) : -1;
+    DayPlayer player(monkey.host(), DayPlayer::Style::FIGHT, &monkey.launch().driver().tour());
+    for (float t = 0; t < ANSWER_WAIT; t += FRAME) {
+        if (monkey.director().getRunningScene() != &day || day.getState() != PLAYING_STATE_TUTORIAL ||
+            (tutorial && int(tutorial->getState()) != step)) {
+            player.lift();
+            return "the tutorial's next step on the first day";
+        }
+        player.act(day, FRAME);
+        settle(monkey, FRAME);
+    }
+    player.lift();
+    throw Failure{"the first day's tutorial did not go on from step " + std::to_string(step) + " in " +
+                  Monkey::seconds(ANSWER_WAIT) + " of play as it asks"};
+}
+
 /// The game answers a player: within `ANSWER_WAIT` seconds the back key, or on a day a held stick, changes what
 /// shows (another scene, or the scene's state) or moves the hero. Returns what answered.
 std::string awaitAnswer(Monkey& monkey) {
@@ -416,6 +438,9 @@ std::string awaitAnswer(Monkey& monkey) {
         settleUntil(
             monkey, [&] { return !passing(director); }, SETTLE_WAIT, "stall: the game did not settle on a scene");
         engine::Scene* scene = director.getRunningScene();
+        if (auto* day = dynamic_cast<PlayingScene*>(scene); day && day->getState() == PLAYING_STATE_TUTORIAL) {
+            return awaitTutorial(monkey, *day);
+        }
         const auto before = viewOf(scene);
         const std::string kind = kindOf(scene);
         monkey.host().pressBack();
