@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,14 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
+// Writing past the process's file size limit would end the process with a signal, not fail the write, so a file
+// that would not fit under the limit is refused before anything is written.
+bool fitsFileSizeLimit(size_t size) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    return size <= limit.rlim_cur;
+}
+
 // A rename is only durable once the folder that holds the name is synced too.
 void syncFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -44,6 +53,10 @@ void syncFolderOf(const std::string& path) {
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
     error.clear();
     const std::string temporary = path + ".tmp";
+    if (!fitsFileSizeLimit(contents.size())) {
+        errno = EFBIG;
+        return fail(error, "cannot write", temporary);
+    }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, "cannot create", temporary);
     bool ok = writeAll(fd, contents) || fail(error, "cannot write", temporary);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -197,6 +198,26 @@ TEST_F(KeyValueStoreTest, FailedFlushIsReportedAndLeavesTheOldFileWhole) {
     KeyValueStore reopened;
     reopened.open(file());
     EXPECT_EQ(reopened.getIntegerForKey("day"), 4);
+}
+
+TEST_F(KeyValueStoreTest, FlushPastTheFileSizeLimitFailsAndTheProcessGoesOn) {
+    write(file(), R"({"day": 3})");
+    store_.open(file());
+    for (int i = 0; i < 20; ++i) store_.setIntegerForKey("counter" + std::to_string(i), i);
+    // Room for the old file and its backup, not for the new one; past the limit a write would raise a signal
+    // that ends the process.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool flushed = store_.flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(flushed);
+    ASSERT_FALSE(logged_.empty());
+    EXPECT_NE(logged_.back().find("File too large"), std::string::npos) << logged_.back();
+    EXPECT_EQ(read(file()), R"({"day": 3})");
+    EXPECT_EQ(names(), (std::vector<std::string>{"progress.json", "progress.json.bak"}));
 }
 
 TEST_F(KeyValueStoreTest, FlushIntoAnUnwritableFolderFails) {
