@@ -1,7 +1,10 @@
 // Bitmap fonts in the plain text form: one tag a line ("info", "common", "page", "char", "kerning") followed by
 // key=value pairs, values in pixels; the pictures are PNG pages beside the file.
 
+#include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -39,13 +42,14 @@ std::map<std::string, std::string> readPairs(const std::string& line, size_t fro
     return pairs;
 }
 
-// An integer field; false when it is missing or not a number.
+// An integer field; false when it is missing, not a number or beyond an int.
 bool readInt(const std::map<std::string, std::string>& pairs, const char* key, int& out) {
     auto it = pairs.find(key);
     if (it == pairs.end() || it->second.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(it->second.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     out = int(v);
     return true;
 }
@@ -117,7 +121,9 @@ public:
         }
         for (const auto& [c, g] : glyphs_) {
             const Texture2D* page = this->page(g.page);
-            if (!page || g.x + g.width > page->getPixelsWide() || g.y + g.height > page->getPixelsHigh()) {
+            // In 64 bits, so that a damaged position near the top of an int cannot wrap round into the page.
+            if (!page || int64_t{g.x} + g.width > page->getPixelsWide() ||
+                int64_t{g.y} + g.height > page->getPixelsHigh()) {
                 return "char " + std::to_string(uint32_t(c)) + " lies outside its page";
             }
         }

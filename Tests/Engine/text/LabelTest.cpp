@@ -132,7 +132,14 @@ TEST_F(BitmapLabelTest, AMissingOrDamagedFontIsReportedOnceAndDrawsNothing) {
     writeAsset("fonts/outside.fnt", std::string(kTestFont) +
                                         "char id=67 x=12 y=0 width=8 height=8 xoffset=0 "
                                         "yoffset=0 xadvance=6 page=0\n");
-    for (const char* file : {"label_test_missing.fnt", "nopage.fnt", "outside.fnt"}) {
+    // Damaged numbers: a position that would wrap round past the top of an int, and one beyond an int.
+    writeAsset("fonts/wraps.fnt", std::string(kTestFont) +
+                                      "char id=67 x=2147483647 y=0 width=8 height=8 xoffset=0 "
+                                      "yoffset=0 xadvance=6 page=0\n");
+    writeAsset("fonts/huge.fnt", std::string(kTestFont) +
+                                     "char id=67 x=0 y=0 width=8 height=8 xoffset=0 "
+                                     "yoffset=0 xadvance=99999999999999999999 page=0\n");
+    for (const char* file : {"label_test_missing.fnt", "nopage.fnt", "outside.fnt", "wraps.fnt", "huge.fnt"}) {
         const int before = missingAssetCount();
         Ref<Label> a = Label::createWithBMFont(file, "AB");
         const int reported = missingAssetCount();
