@@ -55,8 +55,10 @@ bool GameControlLayer::init() {
 float GameControlLayer::pauseButtonX(float pauseWidth) const {
     ResourceList* list = ResourceList::getInstance();
     const float width = getContentSize().width;
-    const float barRight = EDGE_MARGIN + list->informationBarFrame()->getOriginalSize().width;
-    const float glowSpill = (list->skillButtonGlow()->getOriginalSize().width - ResourceList::ICON_SIZE) / 2;
+    // A frame lost with a damaged sheet is as wide as nothing.
+    const auto widthOf = [](const engine::SpriteFrame* frame) { return frame ? frame->getOriginalSize().width : 0; };
+    const float barRight = EDGE_MARGIN + widthOf(list->informationBarFrame());
+    const float glowSpill = std::max(widthOf(list->skillButtonGlow()) - ResourceList::ICON_SIZE, 0.0f) / 2;
     const float spellsLeft = width - SKILL_SLOTS * (ResourceList::ICON_SIZE + EDGE_MARGIN) - glowSpill;
     const float x = width / 2 + 20;
     return x + pauseWidth / 2 <= spellsLeft ? x : (barRight + spellsLeft) / 2;

@@ -46,8 +46,10 @@ void GameControlLayer::updateSkillButtons() {
         icon->setVisible(euis->haveEnoughMpForSkill(slot));
         // The colour grows back from the bottom as the cooldown runs out: 1 right after a cast, 0 when ready.
         const float left = std::clamp(spell->getCooldownTimer() / spell->getCooldown(), 0.0f, 1.0f);
-        const engine::Vec2 origin = ResourceList::getInstance()->iconMagicSprite(spell->getType())->getRect().origin;
-        icon->setTextureRect(engine::Rect(origin.x, origin.y + left * side, side, side - left * side));
+        if (const engine::SpriteFrame* frame = ResourceList::getInstance()->iconMagicSprite(spell->getType())) {
+            const engine::Vec2 origin = frame->getRect().origin;
+            icon->setTextureRect(engine::Rect(origin.x, origin.y + left * side, side, side - left * side));
+        }
 
         const bool ready = euis->canExecuteSkill(slot);
         if (!ready) {

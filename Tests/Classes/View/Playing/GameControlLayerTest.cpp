@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/storage/FileUtils.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
 #include "Entities/Hero/AsepSprite.h"
 #include "Tests/Classes/View/Playing/ControlStage.h"
+#include "Tests/Support/ImageFiles.h"
 
 using engine::Vec2;
 using Calls = std::vector<std::string>;
@@ -457,6 +459,35 @@ TEST_F(SpellButtonsTest, BlurringFadesTheSpellButtonsWithTheirIconsAndBack) {
     controls->blurSkillSet(false);
     stage.host.run(0.35f);
     EXPECT_EQ(icon(0)->getDisplayedOpacity(), 255);
+}
+
+TEST(GameControlLayerWithLostPictures, BuildsAndPlaysWhenTheDaysSheetsGaveNoFrames) {
+    // As when the day's sheets were damaged: the catalogue is prepared again from a folder that has none of them.
+    ControlStage stage;
+    const engine::testing::TemporaryFolder noAssets;
+    engine::FileUtils::getInstance()->setAssetsRoot(noAssets.path());
+    ResourceList* list = ResourceList::getInstance();
+    ResourceLoader::getInstance()->purgeAllResources();
+    list->clearUnusedReference();
+    list->prepareGlobalAssets();
+    list->prepareGameplayAssets();
+    list->prepareGameWorld(WORLDMAP_TYPE_FOREST);
+    list->prepareMagic(MAGIC_TYPE_ICE1);
+    ASSERT_EQ(list->informationBarFrame(), nullptr);
+    ASSERT_EQ(list->iconMagicSprite(MAGIC_TYPE_ICE1), nullptr);
+
+    engine::Ref<GameControlLayer> controls = GameControlLayer::create();
+    ASSERT_NE(controls, nullptr);
+    controls->setDelegate(&stage.recorder);
+    controls->setGameWorld(stage.world.get());
+    controls->setWorldView(stage.view.get());
+    controls->setMenuDelegate(&stage.recorder);
+    controls->setKeyDelegate(&stage.recorder);
+    stage.scene->addChild(controls);
+    controls->showController(true, false);
+    stage.world->getEuis()->getSkill(0)->execute();  // a spell cooling down redraws its icon every frame
+    stage.host.run(1.0f);
+    EXPECT_TRUE(controls->isRunning());
 }
 
 }  // namespace
