@@ -31,7 +31,10 @@ bool VirtualJoystick::initWithNormalSpriteFile(const char* normalFile, const cha
                                                const char* controllerFile) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     engine::Texture2D* idle = textures->addImage(idleFile);
-    if (!idle || !initWithTexture(idle, engine::Rect(engine::Vec2(), idle->getContentSize()))) return false;
+    // A base picture that is missing or damaged (the texture cache has named it) leaves the base empty: the stick
+    // draws no base but still steers, so that the day it belongs to can still be played.
+    const engine::Rect base = idle ? engine::Rect(engine::Vec2(), idle->getContentSize()) : engine::Rect();
+    if (!initWithTexture(idle, base)) return false;
     setNormalTexture(textures->addImage(normalFile));
     setIdleTexture(idle);
 

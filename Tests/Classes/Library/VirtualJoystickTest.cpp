@@ -187,7 +187,24 @@ TEST_F(VirtualJoystickTest, KeysAlreadyHeldTakeTheStickOnceItIsEnabled) {
 }
 
 // The battle's sticks, from the game's own pictures: a base of 64 points at two pixels a point, with its knob.
-TEST(VirtualJoystickArt, TheGamesPicturesMakeAStickAndAMissingOneMakesNone) {
+TEST_F(VirtualJoystickTest, AMissingBasePictureLeavesTheBaseEmptyAndTheStickStillSteers) {
+    engine::Ref<VirtualJoystick> bare = VirtualJoystick::create("held.png", "no_such_base.png", "knob.png");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->getContentSize(), engine::Size());
+    RecordingDelegate heard;
+    bare->setRadius(32);
+    bare->setPosition(300, 100);
+    bare->setDelegate(&heard);
+    scene->addChild(bare);
+    frame();
+    input()->touchesBegan(1, {316, 100});
+    ASSERT_TRUE(bare->getControlling());
+    frame();
+    ASSERT_EQ(heard.updates.size(), 1u);
+    EXPECT_FLOAT_EQ(heard.updates[0].x, 0.5f);
+}
+
+TEST(VirtualJoystickArt, TheGamesPicturesMakeAStick) {
     engine::testing::HeadlessHost host;
     host.useRepoAssets();
     GameApplication::addSearchPaths();
@@ -198,7 +215,6 @@ TEST(VirtualJoystickArt, TheGamesPicturesMakeAStickAndAMissingOneMakesNone) {
         EXPECT_GT(stick->getContentSize().width, 0) << knob;
         EXPECT_GT(stick->getController()->getContentSize().width, 0) << knob;
     }
-    EXPECT_FALSE(VirtualJoystick::create("joystick_container_active-hd.png", "no_such_base.png", "knob.png"));
 }
 
 }  // namespace
