@@ -86,8 +86,6 @@ constexpr float NEVER = 3600;
 /// The last boss's death: the music's fade under its explosion, seconds.
 constexpr float FINAL_MUSIC_FADE = 2.5f;
 
-void playSound(const char* file) { AudioPlayer::getInstance()->playSFX(file); }
-
 }  // namespace
 
 BossController::BossController() = default;

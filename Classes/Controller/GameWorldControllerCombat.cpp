@@ -77,8 +77,6 @@ private:
 /// A fraction of a full amount by a distance within a reach: all of it at 0, none at the reach.
 float falloff(float distance, float reach) { return (reach - distance) / reach; }
 
-void playSound(const char* name) { AudioPlayer::getInstance()->playSFX(name); }
-
 }  // namespace
 
 // ---- Contacts ------------------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "Helper/AudioPlayer.h"
 #include "Helper/Helper.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 #include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
@@ -32,8 +33,6 @@ const char* const ASEP_DEAD = "Asep Dead!";
 const char* const MUST_TARGET = "You must target the monster!";
 const char* const MANA_FULL = "Mana Full!";
 const char* const NOT_ENOUGH_CRYSTAL = "Not Enough Crystal!";
-
-void playDisabledClick() { AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClickDisabled()); }
 
 /// The buffs a dead hero can no longer take.
 bool needsLivingHero(MagicType type) { return type == MAGIC_TYPE_RAPID_FIRE || type == MAGIC_TYPE_AMPLIFY_DAMAGE; }

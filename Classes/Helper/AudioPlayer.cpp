@@ -115,3 +115,5 @@ void FadeVolume::stop() {
 void FadeVolume::update(float t) {
     audio()->setBackgroundMusicVolume(startVolume_ + t * (targetVolume_ - startVolume_));
 }
+
+void playSound(const char* file) { AudioPlayer::getInstance()->playSFX(file); }

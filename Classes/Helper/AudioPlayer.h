@@ -61,6 +61,9 @@ private:
     std::vector<unsigned> loopingSfx_;
 };
 
+/// Plays an effect once at the effects volume: the short form of the player's playSFX.
+void playSound(const char* file);
+
 /// Moves the engine's music volume from what it is when the fade starts to a target over the duration, and
 /// optionally stops the music when the fade stops (at its end, or when it is taken off early). It does not
 /// restore the volume afterwards.

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 ResourceList* list() { return ResourceList::getInstance(); }
-void play(const char* sound) { AudioPlayer::getInstance()->playSFX(sound); }
 
 /// Ice walls rise where they strike and stand until the cast's last wall is up; then they all break together.
 void playIceWall(StrikeCast& cast, Sprite& wall, int index, float wait) {
@@ -20,7 +19,7 @@ void playIceWall(StrikeCast& cast, Sprite& wall, int index, float wait) {
     wall.setAnchorPoint({0.5f, 0.2f});
     wall.runAction(sequence(delay(wait), call([owner] {
                                 owner->hit();
-                                play(list()->magicIceShowSfx());
+                                playSound(list()->magicIceShowSfx());
                             }),
                             animate(list()->magicIcewallShow(index % 2)), call([owner] {
                                 if (!owner->countDone()) return;
@@ -30,7 +29,7 @@ void playIceWall(StrikeCast& cast, Sprite& wall, int index, float wait) {
                                         sequence(animate(list()->magicIcewallBreak(k++ % 2)), removeSelf()));
                                 }
                                 owner->finish();
-                                play(list()->magicIceBreakSfx());
+                                playSound(list()->magicIceBreakSfx());
                             })));
 }
 
@@ -52,7 +51,7 @@ void playFireBall(StrikeCast& cast, Sprite& ball, int, float wait) {
                                                          }),
                                                          removeSelf()));
                                 node->setAnchorPoint({0.5f, 0.2f});
-                                play(list()->magicFireImpactSfx());
+                                playSound(list()->magicFireImpactSfx());
                             })));
 }
 
@@ -65,7 +64,7 @@ void playBolt(StrikeCast& cast, Sprite& bolt, int index, float wait) {
     bolt.addChild(explosion);
     bolt.runAction(sequence(delay(wait), call([owner] {
                                 owner->hit();
-                                play(list()->magicLightningImpactSfx());
+                                playSound(list()->magicLightningImpactSfx());
                             }),
                             animate(list()->magicLightningBullet(index % 3)), call([owner] {
                                 if (owner->countDone()) owner->finish();

@@ -10,6 +10,7 @@
 #include "Extensions/ButtonPop.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 
@@ -236,8 +237,6 @@ void MainMenuLayer::onExit() {
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------------------------
-
-void MainMenuLayer::playClick() { AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick()); }
 
 void MainMenuLayer::startButtonClicked() {
     // Read before the scene leaves: the day decides the sound.

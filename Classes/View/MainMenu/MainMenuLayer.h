@@ -90,9 +90,6 @@ private:
     void rateMeButtonClicked();
     void bannerClicked();
 
-    /// The click of the menu's buttons and of the exit dialog's answers.
-    static void playClick();
-
     // Dragging the background.
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);

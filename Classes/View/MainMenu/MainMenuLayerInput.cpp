@@ -3,6 +3,7 @@
 
 #include "Engine/actions/Action.h"
 #include "Engine/scene/Director.h"
+#include "View/ButtonSounds.h"
 #include "View/MainMenu/MainMenuLayer.h"
 
 namespace {

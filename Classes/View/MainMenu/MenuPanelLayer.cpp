@@ -3,8 +3,9 @@
 #include "Engine/bridge/Bridge.h"
 #include "Engine/scene/Director.h"
 #include "Extensions/MenuItemSpriteWithZoom.h"
-#include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
+#include "View/TextColours.h"
 
 namespace {
 
@@ -78,5 +79,3 @@ engine::Vec2 MenuPanelLayer::fromCentre(float dx, float dy) const {
     const engine::Size& size = panel_->getContentSize();
     return {size.width / 2 + dx, size.height / 2 + dy};
 }
-
-void MenuPanelLayer::playClick() { AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick()); }

@@ -25,9 +25,6 @@ public:
     engine::MenuItem* getCloseItem() const { return closeItem_.get(); }
 
 protected:
-    /// The grey of the panels' texts, on the dark board of the picture.
-    static constexpr engine::Color3B TEXT_GREY{166, 166, 166};
-
     /// The layer, the panel picture with `title` on its plaque, the close button and the menu.
     bool initPanel(engine::SpriteFrame* title);
     /// Tells the owner that the panel has closed.
@@ -43,8 +40,6 @@ protected:
     engine::Label* addText(const std::string& text, float size, engine::Vec2 at);
     /// A point of the panel from its centre, points.
     engine::Vec2 fromCentre(float dx, float dy) const;
-    /// The click the panels' own buttons make.
-    static void playClick();
 
 private:
     engine::Ref<engine::Sprite> panel_;

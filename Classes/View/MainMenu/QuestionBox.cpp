@@ -3,12 +3,12 @@
 #include "Engine/actions/Action.h"
 #include "Engine/scene/Director.h"
 #include "Preferences/ResourceList.h"
+#include "View/TextColours.h"
 
 namespace {
 
 constexpr const char* FONT = "Arcadepix.ttf";
 constexpr float QUESTION_FONT_SIZE = 12;                  // points
-constexpr engine::Color3B TEXT_GREY{166, 166, 166};       // on the dark board of the picture
 constexpr float OUTLINE = 1;                              // points
 constexpr engine::Vec2 YES_AT{-50, -35}, NO_AT{50, -35};  // from the picture's centre, points
 constexpr float GROW_FROM = 0.5f;

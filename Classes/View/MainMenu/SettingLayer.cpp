@@ -1,6 +1,7 @@
 #include "View/MainMenu/SettingLayer.h"
 
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 

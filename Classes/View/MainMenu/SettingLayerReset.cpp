@@ -1,6 +1,7 @@
 // The settings panel's reset: two questions, then the saved game is erased and a note says so.
 
 #include "Engine/actions/Action.h"
+#include "View/ButtonSounds.h"
 #include "View/MainMenu/SettingLayer.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include "Engine/text/Label.h"
 #include "Entities/Player/PlayerState.h"
 #include "Extensions/BlankSprite.h"
-#include "Helper/AudioPlayer.h"
-#include "Preferences/ResourceList.h"
 
 namespace {
 
@@ -107,8 +105,6 @@ void DayPanelLayer::addButton(engine::SpriteFrame* normal, engine::SpriteFrame* 
     button->setPosition(inPanel(at.x, at.y) + engine::Vec2(widths * button->getContentSize().width, 0));
     buttonMenu_->addItem(button);
 }
-
-void DayPanelLayer::playClick() { AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick()); }
 
 void DayPanelLayer::arrive(engine::SpriteFrame* picture, float wait, std::function<void()> raised,
                            std::function<void()> arrived) {

@@ -57,8 +57,6 @@ protected:
     /// moved across by `widths` of its own width.
     void addButton(engine::SpriteFrame* normal, engine::SpriteFrame* pressed, engine::Vec2 at, float widths,
                    std::function<void()> press);
-    /// The click every panel button makes after it has told the scene.
-    static void playClick();
 
     /// The entry of the game-over and result panels: `picture` falls from above the screen to 40 points below
     /// the panel's resting place over 1.0 s and waits `wait` seconds; then the dim comes on, the panel rises from

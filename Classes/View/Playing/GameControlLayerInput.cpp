@@ -5,8 +5,8 @@
 
 #include "Entities/Player/PlayerState.h"
 #include "Extensions/ButtonPop.h"
-#include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
 
@@ -26,7 +26,7 @@ bool GameControlLayer::onTouchBegan(engine::Touch* touch) {
     if (pauseEnabled_ && pauseButton_->getBoundingBox().containsPoint(p)) {
         if (menuDelegate_) menuDelegate_->pause();
         PlayerState::getInstance()->saveGame();
-        AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick());
+        playClick();
         pop_button(pauseButton_);
         return true;
     }

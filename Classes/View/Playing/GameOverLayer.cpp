@@ -8,6 +8,7 @@
 #include "Entities/Player/PlayerState.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Engine/graphics/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/CutsceneLayer.h"
@@ -216,7 +217,7 @@ void PlayingScene::gameCompleted() {
 void PlayingScene::pauseKeyDlgt() {
     pauseDay();
     PlayerState::getInstance()->saveGame();
-    AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->buttonClick());
+    playClick();
 }
 
 void PlayingScene::resumeFromPauseKeyDlgt() { pauseLayer_->resumeDay(); }

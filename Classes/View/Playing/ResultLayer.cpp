@@ -9,6 +9,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 

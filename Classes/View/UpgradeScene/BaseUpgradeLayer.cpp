@@ -12,6 +12,7 @@
 #include "Extensions/ButtonPop.h"
 #include "Extensions/MenuItemSpriteWithZoom.h"
 #include "Helper/AudioPlayer.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 
@@ -305,12 +306,12 @@ void BaseUpgradeLayer::selectItem(int item) {
     selectedItem_ = item;
     reload();
     pop_button(iconPointer_, POP_PEAK, 1.0f, POP_TIME);
-    play(ResourceList::getInstance()->buttonClick());
+    playClick();
 }
 
 void BaseUpgradeLayer::buy() {
     if (!pay()) return;
-    play(ResourceList::getInstance()->buttonUpgrade());
+    playSound(ResourceList::getInstance()->buttonUpgrade());
     reload();
     PlayerState::getInstance()->saveGame();
     popSelected();
@@ -320,7 +321,7 @@ bool BaseUpgradeLayer::pay() {
     engine::Ref<Buyable> item = getObject(selectedItem_);
     PlayerState* player = PlayerState::getInstance();
     if (!item || !player->canBuyItem(item)) {
-        play(ResourceList::getInstance()->buttonClickDisabled());
+        playDisabledClick();
         return false;
     }
     player->addNewItem(item);
@@ -343,8 +344,6 @@ float BaseUpgradeLayer::colouredPrice(const Buyable& item, bool available) {
     priceLabel_->setColor(payable ? colours().itemPrice : colours().disabledItem);
     return item.getPrice();
 }
-
-void BaseUpgradeLayer::play(const char* sound) { AudioPlayer::getInstance()->playSFX(sound); }
 
 // ---- The scene's grant -------------------------------------------------------------------------------------------
 

@@ -136,8 +136,6 @@ protected:
     engine::SpriteFrame* currencyFrame(int currency) const;
     /// An item's price, with the price label coloured for whether `available` and the balance covers it.
     float colouredPrice(const Buyable& item, bool available);
-    /// Plays an effect of the catalogue.
-    static void play(const char* sound);
 
     engine::Rect maskingRect_;
     int selectedItem_ = 0;

@@ -1,6 +1,8 @@
 #include "View/UpgradeScene/SlottedItemLayer.h"
 
 #include "Engine/input/Touch.h"
+#include "Helper/AudioPlayer.h"
+#include "View/ButtonSounds.h"
 
 namespace {
 constexpr engine::Color3B SLOT_ICON_TINT{224, 224, 224};  // the small copies, a little dimmer than the icons
@@ -43,7 +45,7 @@ void SlottedItemLayer::reload() {
 void SlottedItemLayer::equip() {
     holdMenu(true);
     picker_.open();
-    play(ResourceList::getInstance()->buttonClick());
+    playClick();
     reload();
 }
 
@@ -66,7 +68,7 @@ void SlottedItemLayer::assign(int slot) {
     if (slot >= usableSlots()) return;
     PlayerState* player = PlayerState::getInstance();
     (player->*slots_->setEquipped)(slot, selectedItem_);
-    play(ResourceList::getInstance()->buttonEquip());
+    playSound(ResourceList::getInstance()->buttonEquip());
     reload();
     player->saveGame();
     hideEquipFrame();

@@ -8,6 +8,7 @@
 #include "Extensions/MenuItemSpriteWithZoom.h"
 #include "Helper/AudioPlayer.h"
 #include "Preferences/ResourceList.h"
+#include "View/ButtonSounds.h"
 #include "View/UpgradeScene/BaseUpgradeLayer.h"
 
 namespace {
@@ -39,8 +40,6 @@ engine::Ref<engine::Label> addCounter(engine::Node* frame, float size, engine::V
     frame->addChild(label);
     return label;
 }
-
-void play(const char* sound) { AudioPlayer::getInstance()->playSFX(sound); }
 
 }  // namespace
 
@@ -150,13 +149,13 @@ void UpgradeContainerLayer::update(float) {
 
 void UpgradeContainerLayer::start() {
     delegate_->start();
-    play(ResourceList::getInstance()->buttonStart());
+    playSound(ResourceList::getInstance()->buttonStart());
     PlayerState::getInstance()->saveGame();
 }
 
 void UpgradeContainerLayer::back() {
     delegate_->quit();
-    play(ResourceList::getInstance()->buttonClick());
+    playClick();
     PlayerState::getInstance()->saveGame();
 }
 
@@ -172,7 +171,7 @@ void UpgradeContainerLayer::moveRight() {
 
 void UpgradeContainerLayer::selectPage(int page) {
     delegate_->changeMenu(page);
-    play(ResourceList::getInstance()->buttonClick());
+    playClick();
 }
 
 void UpgradeContainerLayer::enableMenu(bool on) {

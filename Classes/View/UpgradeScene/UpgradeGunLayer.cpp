@@ -3,6 +3,7 @@
 #include "Entities/Items/Gun.h"
 #include "Entities/Player/PlayerState.h"
 #include "Extensions/ButtonPop.h"
+#include "Helper/AudioPlayer.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void UpgradeGunLayer::equip() {
     player->setGunEquipped(GunType(selectedItem_));
     pop_button(equippedGunIcon_, EQUIPPED_POP, EQUIPPED_SCALE, EQUIPPED_POP_TIME);
     reload();
-    play(ResourceList::getInstance()->buttonEquip());
+    playSound(ResourceList::getInstance()->buttonEquip());
     player->saveGame();
 }
 

@@ -1,6 +1,7 @@
 #include "View/UpgradeScene/UpgradeMagicLayer.h"
 
 #include "Entities/Items/Magic.h"
+#include "Helper/AudioPlayer.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool UpgradeMagicLayer::init() {
 
 void UpgradeMagicLayer::tutorialEquipAssignTap() {
     hideEquipFrame();
-    play(ResourceList::getInstance()->buttonEquip());
+    playSound(ResourceList::getInstance()->buttonEquip());
 }
 
 int UpgradeMagicLayer::getUpgradeLevel(int item) {
