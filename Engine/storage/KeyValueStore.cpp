@@ -1,6 +1,7 @@
 #include "Engine/storage/KeyValueStore.h"
 
 #include <jansson.h>
+#include <zlib.h>
 
 #include <climits>
 #include <filesystem>
@@ -25,6 +26,24 @@ using Json = std::unique_ptr<json_t, decltype(&json_decref)>;
 using Entries = std::map<std::string, std::variant<int, bool>>;
 
 std::string backupPathOf(const std::string& path) { return path + ".bak"; }
+
+// A digest of the entries, written beside them under a name no caller uses, so that a file garbled into other valid
+// JSON (a letter of a name or a digit of a value changed, a member lost) is known as damaged. It is taken over a
+// text of our own, not the JSON, so that it does not hang on how the JSON is laid out. A file without one (written
+// by hand) is taken as it stands.
+constexpr const char* kChecksumKey = "#checksum";
+
+int checksumOf(const Entries& entries) {
+    std::string text;
+    for (const auto& [key, entry] : entries) {
+        if (key == kChecksumKey) continue;
+        text += key;
+        text += std::holds_alternative<bool>(entry) ? (std::get<bool>(entry) ? "=true\n" : "=false\n")
+                                                    : "=" + std::to_string(std::get<int>(entry)) + "\n";
+    }
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), uInt(text.size()));
+    return int(crc & 0x7fffffff);
+}
 
 std::optional<std::string> readFile(const std::string& path) {
     std::error_code ec;
@@ -52,12 +71,22 @@ std::optional<Entries> parse(const std::string& text) {
             if (n >= INT_MIN && n <= INT_MAX) entries[key] = int(n);
         }
     }
+    if (json_object_get(root.get(), kChecksumKey)) {
+        const auto stored = entries.find(kChecksumKey);
+        if (stored == entries.end() || !std::holds_alternative<int>(stored->second) ||
+            std::get<int>(stored->second) != checksumOf(entries)) {
+            return std::nullopt;
+        }
+        entries.erase(stored);
+    }
     return entries;
 }
 
 std::string serialise(const Entries& entries) {
     Json root(json_object(), &json_decref);
+    json_object_set_new(root.get(), kChecksumKey, json_integer(checksumOf(entries)));
     for (const auto& [key, entry] : entries) {
+        if (key == kChecksumKey) continue;
         json_t* value = std::holds_alternative<bool>(entry) ? json_boolean(std::get<bool>(entry))
                                                             : json_integer(std::get<int>(entry));
         json_object_set_new(root.get(), key.c_str(), value);

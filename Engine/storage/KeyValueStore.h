@@ -9,9 +9,10 @@
 namespace engine {
 
 /// The store of one process. A flush writes a temporary file, syncs it and renames it over the old one, keeping
-/// the previous good file beside it ("progress.json.bak"). A file that cannot be parsed is set aside (renamed
-/// with ".damaged"), never overwritten, and the previous good one is used. A failed flush is reported (logged and
-/// returned) and the old file stays whole.
+/// the previous good file beside it ("progress.json.bak"), and writes a checksum of the values with them (the
+/// member "#checksum", a name kept for it). A file that cannot be parsed, or whose checksum does not match its
+/// values, is set aside (renamed with ".damaged"), never overwritten, and the previous good one is used. A failed
+/// flush is reported (logged and returned) and the old file stays whole.
 class KeyValueStore {
 public:
     static KeyValueStore* getInstance();

@@ -82,7 +82,48 @@ TEST_F(KeyValueStoreTest, FileIsOneFlatObjectOfIntegersAndBooleans) {
     ASSERT_TRUE(store_.flush());
     std::string text = read(file());
     text.erase(std::remove_if(text.begin(), text.end(), ::isspace), text.end());
-    EXPECT_EQ(text, R"({"day":12,"music":true})");
+    // The values, after the checksum that vouches for them.
+    const size_t values = text.find(",\"day\"");
+    ASSERT_NE(values, std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, 13), R"({"#checksum":)");
+    EXPECT_EQ(text.substr(values), R"(,"day":12,"music":true})");
+}
+
+// A file garbled into other valid JSON, which would read as different values, is known by its checksum and set
+// aside like any damaged file; one without a checksum (written by hand) is taken as it stands.
+TEST_F(KeyValueStoreTest, FileGarbledIntoOtherValidJsonIsSetAsideAndTheBackupUsed) {
+    store_.open(file());
+    store_.setIntegerForKey("day", 6);
+    ASSERT_TRUE(store_.flush());
+    store_.setIntegerForKey("day", 12);
+    store_.setBoolForKey("music", true);
+    ASSERT_TRUE(store_.flush());
+    const std::string good = read(file());
+    struct Case {
+        const char *from, *to;
+    };
+    for (const Case& c : {Case{"\"day\"", "\"dax\""}, Case{"12", "13"}, Case{"true", "false"}, Case{"12", "\"12\""},
+                          Case{",\n  \"music\": true", ""}, Case{"\"#checksum\": ", "\"#checksum\": 1"}}) {
+        std::string garbled = good;
+        const size_t at = garbled.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        garbled.replace(at, std::string(c.from).size(), c.to);
+        write(file(), garbled);
+        fs::remove(file() + ".damaged");
+        logged_.clear();
+
+        KeyValueStore reopened;
+        reopened.open(file());
+        EXPECT_EQ(reopened.getIntegerForKey("day"), 6) << garbled;
+        EXPECT_FALSE(reopened.hasKey("music")) << garbled;
+        EXPECT_EQ(read(file() + ".damaged"), garbled);
+        EXPECT_FALSE(logged_.empty());
+        fs::rename(file() + ".damaged", file());
+    }
+    write(file(), R"({"day": 13})");
+    KeyValueStore handWritten;
+    handWritten.open(file());
+    EXPECT_EQ(handWritten.getIntegerForKey("day"), 13);
 }
 
 TEST_F(KeyValueStoreTest, ValueOfTheWrongKindReadsAsMissing) {
