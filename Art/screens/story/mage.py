@@ -1,27 +1,19 @@
-"""The mage Euis as a child and the pumpkin-headed reaper, drawn as flat-toned shapes for the story, the
-portraits and the title menu. Each draws in a box from -1 to 1, feet at y = 1."""
+"""The mage Euis and the pumpkin-headed reaper, large, for the story, the portraits and the title menu. Euis is
+her battle model, so that she is the same girl on the fortress and on the screens, and reads as one cast with the
+hero beside her; the reaper is drawn as flat-toned shapes in a box from -1 to 1."""
 
 import palette
 
+MAGE = "../../battle/mage/mage.pov"  # from a screen's subject folder
 
-def mage(d, facing=1):
-    """Euis as a child, in a box from -1 to 1, feet at y = 1: violet cloak and hat, a staff with a small orb."""
-    k = facing
-    d.line(f"M{0.55 * k},-0.35 L{0.5 * k},0.98", palette.WOOD, 0.08)
-    d.circle(0.55 * k, -0.42, 0.1, palette.GOLD)
-    d.path("M-0.2,0.98 L-0.2,0.78 L0.02,0.78 L0.02,0.98Z M0.08,0.98 L0.08,0.78 L0.3,0.78 L0.3,0.98Z", palette.WOOD_DARK)
-    d.path("M-0.45,0.82 C-0.42,0.2 -0.3,-0.1 0,-0.12 C0.3,-0.1 0.42,0.2 0.45,0.82Z", palette.VELVET)
-    d.path("M-0.12,-0.1 L0.12,-0.1 L0.05,0.5 L-0.05,0.5Z", palette.GOLD, ink=1.0)
-    d.ellipse(0, -0.38, 0.3, 0.3, palette.SKIN)
-    d.path(f"M{-0.3 * k},-0.42 C{-0.36 * k},-0.1 {-0.3 * k},0.05 {-0.18 * k},0.1 L{-0.2 * k},-0.3Z", palette.HAIR)
-    d.circle(0.1 * k, -0.38, 0.07, palette.INK, ink=0)
-    d.circle(0.24 * k, -0.38, 0.06, palette.INK, ink=0)
-    d.circle(0.08 * k, -0.4, 0.025, palette.PAPER, ink=0)
-    d.ellipse(0.2 * k, -0.27, 0.06, 0.03, palette.BLUSH, ink=0)
-    d.path("M-0.42,-0.52 L0.42,-0.52 C0.3,-0.62 0.1,-0.7 0.05,-0.98 C-0.05,-0.75 -0.3,-0.62 -0.42,-0.52Z",
-           palette.ARCANE)
-    d.rect(-0.32, -0.6, 0.64, 0.09, palette.GOLD, rx=0.03)
-    d.circle(0.62 * k, 0.25, 0.09, palette.SKIN)
+
+def mage(job, size_px, ground_pt, zoom, yaw=0, pose=0, tilt=20):
+    """Euis from her battle model as a Pillow picture of `size_px`, her feet on `ground_pt` (points from the lower
+    left): pose 0 stands, 2 casts with the staff thrust up to her right; `yaw` turns her towards the right of the
+    screen (negative to its left), `tilt` is how far from above she is seen."""
+    from battle.figure import figure
+
+    return figure.draw(job, MAGE, size_px, {"Pose": pose, "Tilt": tilt, "Zoom": zoom, "Yaw": yaw}, ground_pt)
 
 
 def reaper(d):

@@ -1,7 +1,7 @@
 """The opening story's puppets and stage, and the three speakers' portraits for the speech box.
 
-The stage is a storybook valley at dusk, dark enough that the light captions read over it. The hero and the
-monster come from their battle models; the mage and the boss are drawn here in the same flat tones.
+The stage is a storybook valley at dusk, dark enough that the light captions read over it. The hero, the mage
+and the monster come from their battle models; the boss is drawn here in the same flat tones.
 """
 
 import math
@@ -10,11 +10,13 @@ from bakery import Subject
 
 import palette
 from interface.kit import cast
+from screens.story import mage
 
 subject = Subject(__file__)
 SOURCES = [".", "../../interface/kit", "../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py",
-           "../../fonts/sigilbook"] + cast.SOURCES
+           "../../fonts/sigilbook"] + cast.SOURCES + [mage.MAGE]
 RIGHT = 14  # the hero's drawing direction that faces right and a little towards the viewer
+MAGE_RIGHT = 35  # the mage's turn that faces the same way
 
 
 # The speech box's portraits: a round backing in the frame's lower left, the speaker standing in it.
@@ -34,6 +36,17 @@ def medallion(picture):
     outside = np.hypot(xs + 0.5 - cx, ys + 0.5 - cy) > (AVATAR_RADIUS + 1.2) * k
     rgba[..., 3][outside & (ys + 0.5 > cy)] = 0
     return Image.fromarray(rgba, "RGBA")
+
+
+def ringed(size, backing, figure):
+    """A speaker's portrait: `figure` (a picture of `size`) standing in the round backing."""
+    from interface.kit import Drawing
+
+    d = Drawing(110, 100)
+    d.circle(*AVATAR_CENTRE, AVATAR_RADIUS, backing, ink=2)
+    picture = d.render(size)
+    picture.alpha_composite(figure)
+    return medallion(picture)
 
 
 def portrait(size, draw, backing):
@@ -251,7 +264,7 @@ def sigil_stone(size):
 
 @subject.job(provides=["story_background.png", "story_home.png", "story_stone.png", "story_orb.png",
                        "story_orb_glow_0.png", "story_orb_glow_1.png", "story_tanda_seru.png",
-                       "story_tanda_tanya.png", "story_euis.png", "avatar_euis.png", "avatar_jacky.png"],
+                       "story_tanda_tanya.png", "avatar_jacky.png"],
              sources=SOURCES, tools=["rsvg-convert", "PIL", "numpy", "fontTools"])
 def stage(job):
     from PIL import Image
@@ -276,29 +289,21 @@ def stage(job):
         canvas = Image.new("RGBA", p(name), (0, 0, 0, 0))
         mark = letters.lettering(job.tmp, text, 64, top=colour, bottom=shade(colour), outline=4, face="book")
         out[name] = letters.place(canvas, letters.fit(mark, p(name)), (p(name)[0] / 2, p(name)[1] / 2))
-    from screens.story.mage import mage, reaper
-
-    d = Drawing(70, 110)
-    d.unit(35, 58, 50, mage)
-    out["story_euis.png"] = d.render(p("story_euis.png"))
-    out["avatar_euis.png"] = portrait(p("avatar_euis.png"), lambda d: d.unit(56, 96, 66, mage),
-                                      palette.SANCTUM_DUSK_LOW)
-    out["avatar_jacky.png"] = portrait(p("avatar_jacky.png"), lambda d: d.unit(55, 80, 48, reaper),
+    out["avatar_jacky.png"] = portrait(p("avatar_jacky.png"), lambda d: d.unit(55, 80, 48, mage.reaper),
                                        palette.FORGE_GLOW)
     return out
 
 
-@subject.job(provides=["story_asep.png", "story_monster.png", "avatar_asep.png"], sources=SOURCES,
-             tools=["povray", "rsvg-convert", "PIL", "numpy"])
+@subject.job(provides=["story_asep.png", "story_euis.png", "story_monster.png", "avatar_asep.png",
+                       "avatar_euis.png"], sources=SOURCES, tools=["povray", "rsvg-convert", "PIL", "numpy"])
 def figures(job):
-    from interface.kit import Drawing
-
     p = job.pixels
     out = {"story_asep.png": cast.hero(job, p("story_asep.png"), (35, 8), 1.85, RIGHT, gun=False),
+           "story_euis.png": mage.mage(job, p("story_euis.png"), (35, 8), 2.0, MAGE_RIGHT),
            "story_monster.png": cast.monster(job, "rocky", p("story_monster.png"), (100, 16), 3.0, 45)}
-    d = Drawing(110, 100)
-    d.circle(*AVATAR_CENTRE, AVATAR_RADIUS, palette.YARD_SKY, ink=2)
-    backing = d.render(p("avatar_asep.png"))
-    backing.alpha_composite(cast.hero(job, p("avatar_asep.png"), (54, -36), 2.4, 0, gun=False))
-    out["avatar_asep.png"] = medallion(backing)
+    out["avatar_asep.png"] = ringed(p("avatar_asep.png"), palette.YARD_SKY,
+                                    cast.hero(job, p("avatar_asep.png"), (54, -36), 2.4, 0, gun=False))
+    # Her face fills the ring as the hero's does; the hat rises above it.
+    out["avatar_euis.png"] = ringed(p("avatar_euis.png"), palette.SANCTUM_DUSK_LOW,
+                                    mage.mage(job, p("avatar_euis.png"), (54, -31), 2.7, 12, tilt=10))
     return out

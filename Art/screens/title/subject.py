@@ -14,10 +14,12 @@ import palette
 
 subject = Subject(__file__)
 KIT = ["../../interface/kit"]
-CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle/figure", "../story/mage.py"]
+CAST = ["../../battle/hero/hero.pov", "../../battle/guns/gun.pov", "../../battle/figure", "../story/mage.py",
+        "../../battle/mage/mage.pov"]
 HERO_FEET = (428, 326)  # where the hero stands on layer 3, points from its top left
 HERO_ZOOM = 2.2
 MAGE_FEET = (368, 318)
+MAGE_YAW = -25  # turned a little towards the orb, to the left
 FONT = ["../../fonts/pen.py", "../../fonts/ttf.py", "../../fonts/contours.py", "../../fonts/sigilbook"]
 SKY_TOP, SKY_MID, SKY_LOW = palette.DAWN_SKY, palette.DAWN_PINK, palette.DAWN_GOLD
 FAR, NEAR_HILL = palette.DAWN_MOUNTAIN, palette.DAWN_HILL
@@ -120,15 +122,19 @@ def front(size):
     return d.render(size)
 
 
-def mage_picture(size):
-    """The mage beside the hero, a step behind him, her staff raised towards the orb."""
+def mage_picture(job, size):
+    """The mage beside the hero, a step behind him, from her battle model casting: her staff raised towards the
+    orb."""
     from interface.kit import Drawing
     from screens.story import mage as module
 
     d = Drawing(800, 384)
     d.ellipse(MAGE_FEET[0], MAGE_FEET[1], 22, 6, palette.INK, ink=0, extra='opacity="0.3"')
-    d.unit(MAGE_FEET[0], MAGE_FEET[1] - 48, 48, lambda d: module.mage(d, -1))
-    return d.render(size)
+    picture = d.render(size)
+    frame, ground = (130, 150), (65, 20)
+    figure = module.mage(job, (frame[0] * 2, frame[1] * 2), ground, HERO_ZOOM, MAGE_YAW, pose=2)
+    picture.alpha_composite(figure, ((MAGE_FEET[0] - ground[0]) * 2, (MAGE_FEET[1] - frame[1] + ground[1]) * 2))
+    return picture
 
 
 def hero(job):
@@ -233,7 +239,7 @@ def scene(job):
            "main_menu_play_button.png": play_button(job, p("main_menu_play_button.png"), False),
            "main_menu_play_button_selected.png": play_button(job, p("main_menu_play_button.png"), True)}
     figure, (gx, gy) = hero(job)
-    out["main_menu_background_3.png"].alpha_composite(mage_picture(p("main_menu_background_3.png")))
+    out["main_menu_background_3.png"].alpha_composite(mage_picture(job, p("main_menu_background_3.png")))
     out["main_menu_background_3.png"].alpha_composite(figure, (HERO_FEET[0] * 2 - gx, HERO_FEET[1] * 2 - gy))
     for name, (face, draw) in SMALL.items():
         w, h = job.size(f"{name}.png")
