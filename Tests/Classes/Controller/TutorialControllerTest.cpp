@@ -42,15 +42,24 @@ protected:
         }
         return done();
     }
-    /// Plays to the start of a step, each task before it reported done as soon as it is asked for.
+    /// Plays to the start of a step, each task before it reported done as soon as it is asked for. The kill step's
+    /// three go as if shot and the spell is cast on the mark, so that no monster is left to fall on the hero once
+    /// they are let loose.
     void reach(TutorialState state) {
         ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == state; },
                               [&] {
                                   TutorialController* t = tutorial();
                                   if (t->getTrackingMovement()) t->movementTracked();
                                   if (t->getTrackingShoot()) t->shootTracked();
-                                  if (t->getTrackingMonsterKill()) t->monsterKillTracked();
-                                  if (t->getTrackingSkillUsage()) t->skillUsageTracked();
+                                  if (t->getTrackingMonsterKill()) {
+                                      controller->destroyAllMonsters();
+                                      t->monsterKillTracked();
+                                  }
+                                  if (t->getTrackingSkillUsage()) {
+                                      controller->activateSkill(0);
+                                      controller->updateSkillTarget(0, t->getSkillTargetPoint());
+                                      controller->executeSkill(0);
+                                  }
                                   if (t->getTrackingRestoreMana()) t->restoreManaTracked();
                               }));
     }
@@ -198,9 +207,11 @@ TEST_F(TutorialTest, TheFingerDropsTheSpellOnTheMarkAsTheScreenShowsIt) {
     EXPECT_LT((finger->getPosition() + tip).distance(mark), 1.0f);
 }
 
-/// The guided cast released at a distance from its mark, through the battle controller's commands.
+/// The guided cast released at a distance from its mark, or called off on the button, through the battle
+/// controller's commands.
 struct CastCase {
     float offset;  // metres from the mark
+    bool cancelled;
     bool accepted;
 };
 
@@ -216,15 +227,23 @@ TEST_P(GuidedCastTest, OnlyACastOnTheMarkEndsTheSpellStep) {
     for (Monster* monster : world()->getMonsters()) onTheMark += monster->getPositionInVec2().distance(mark) < 1;
     EXPECT_EQ(onTheMark, 6);
 
+    const int mana = mage()->getMp();
     ASSERT_TRUE(controller->activateSkill(0));
     controller->updateSkillTarget(0, mark + engine::Vec2(0, GetParam().offset));
-    controller->executeSkill(0);
+    if (GetParam().cancelled) {
+        controller->cancelSkill(0);
+    } else {
+        controller->executeSkill(0);
+    }
     EXPECT_EQ(tutorial()->getTrackingSkillUsage(), !GetParam().accepted);
     EXPECT_EQ(shown("You must target the monster!"), GetParam().accepted ? 0 : 1);
     EXPECT_EQ(tutorial()->getIgnoreSkillCancel(), GetParam().accepted);
+    EXPECT_EQ(mage()->getMp() < mana, GetParam().accepted) << "a refused cast costs nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, GuidedCastTest, ::testing::Values(CastCase{1.49f, true}, CastCase{1.5f, false}));
+INSTANTIATE_TEST_SUITE_P(Distances, GuidedCastTest,
+                         ::testing::Values(CastCase{1.49f, false, true}, CastCase{1.5f, false, false},
+                                           CastCase{0, true, false}));
 
 TEST_F(TutorialTest, TheGuidedCastDraggedOntoTheGroupLandsAndTheHudsCancelIsIgnored) {
     startTutorial();
@@ -244,23 +263,32 @@ TEST_F(TutorialTest, TheGuidedCastDraggedOntoTheGroupLandsAndTheHudsCancelIsIgno
 
     EXPECT_FALSE(tutorial()->getTrackingSkillUsage());
     EXPECT_EQ(shown("You must target the monster!"), 0) << "the HUD's cancel on switching off was ignored";
+    const auto frozen = [&] {
+        int n = 0;
+        for (Monster* monster : world()->getMonsters()) n += monster->getBuffs().has(BUFF_TYPE_FREEZE);
+        return n;
+    };
     ASSERT_TRUE(playUntil([&] { return shown("That's perfect!!!") == 1; }));
-    int frozen = 0;
-    for (Monster* monster : world()->getMonsters()) frozen += monster->getBuffs().has(BUFF_TYPE_FREEZE);
-    EXPECT_EQ(frozen, 6);
+    EXPECT_EQ(frozen(), 6);
     ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_RESTORE_MANA; }));
     EXPECT_FALSE(tutorial()->getMonsterDisabled());
     play(5.0f);
-    frozen = 0;
-    for (Monster* monster : world()->getMonsters()) frozen += monster->getBuffs().has(BUFF_TYPE_FREEZE);
-    EXPECT_EQ(frozen, 6) << "they stay for the player to shoot";
+    EXPECT_EQ(frozen(), 6) << "they stay for the player to shoot";
+
+    // Nor does the day that follows thaw them, though the spell's freeze is given back.
+    awaitTask([](TutorialController* t) { return t->getTrackingRestoreMana(); });
+    controlView->restoreMana();
+    ASSERT_TRUE(playUntil([&] { return controlView->getMoveJoystick()->getEnabled(); }));
+    EXPECT_EQ(tutorial()->getState(), TUTORIAL_STATE_FINISHED);
+    play(5.0f);
+    EXPECT_EQ(frozen(), 6);
 }
 
 TEST_F(TutorialTest, ACrystalTapWithFullManaStillEndsTheTutorialWhichHandsOverToTheDay) {
     startTutorial();
     reach(TUTORIAL_STATE_RESTORE_MANA);
     awaitTask([](TutorialController* t) { return t->getTrackingRestoreMana(); });
-    ASSERT_TRUE(mage()->isManaFull());
+    mage()->setMp(mage()->getMaxMP());  // full again after the guided cast
     controlView->restoreMana();
     EXPECT_EQ(shown("Mana Full!"), 1);
     EXPECT_FALSE(tutorial()->getTrackingRestoreMana());
@@ -272,6 +300,7 @@ TEST_F(TutorialTest, ACrystalTapWithFullManaStillEndsTheTutorialWhichHandsOverTo
                  t->getTrackingSkillUsage() || t->getTrackingRestoreMana() || t->getMonsterDisabled());
     // The day goes on as any other: its banner, then the sticks.
     ASSERT_TRUE(playUntil([&] { return controlView->getMoveJoystick()->getEnabled(); }));
+    ASSERT_FALSE(hero()->getDead()) << "a living hero, whose walk would count were it still tracked";
     controller->moveWithX(1, 0);
     controller->shootWithX(1, 0);
     EXPECT_EQ(t->getMovementDistance(), 0);
