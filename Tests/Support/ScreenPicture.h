@@ -1,5 +1,5 @@
 #pragma once
-// Keeps what a software screen shows as a PNG, for people to look at.
+// Keeps what a software screen shows as a PNG, for people to look at, and measures what stands where on it.
 
 #include <cstdlib>
 #include <string>
@@ -11,6 +11,28 @@
 #include "Tests/Support/SoftwareRenderPort.h"
 
 namespace engine::testing {
+
+/// The screens the pictures are taken on: 640 pixels high, and 4:3, 16:9 and 20:9 wide.
+inline constexpr int SCREEN_HEIGHT = 640;
+inline constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};
+
+/// The rectangle a node covers on screen, in points.
+inline Rect onScreen(const Node* node) {
+    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
+}
+
+/// Whether `inner` lies within `outer`, to a tenth of a point.
+inline bool within(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.1f;
+    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+/// Whether two rectangles share more than a hair of area.
+inline bool overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return a.intersectsRect(b) && common.size.width > 0.5f && common.size.height > 0.5f;
+}
 
 /// The folder AURELVANE_PICTURES names, or null when pictures are not wanted.
 inline const char* picturesFolder() { return std::getenv("AURELVANE_PICTURES"); }

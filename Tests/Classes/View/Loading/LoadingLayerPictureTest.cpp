@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr int SCREEN_HEIGHT = 640;                  // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
-
-/// The rectangle a node covers on screen, in points.
-engine::Rect onScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().applyRect(engine::Rect({}, node->getContentSize()));
-}
+using engine::testing::onScreen;
+using engine::testing::SCREEN_HEIGHT;
+using engine::testing::SCREEN_WIDTHS;
 
 TEST(LoadingLayerPictureTest, EveryPictureAndTheTextStandWholeOnTheScreens) {
     // Each picture once, the screens taken in turn.
@@ -55,7 +51,7 @@ TEST(LoadingLayerPictureTest, EveryPictureAndTheTextStandWholeOnTheScreens) {
         auto* label = dynamic_cast<engine::Label*>(children[1].get());
         ASSERT_NE(label, nullptr) << "the text is drawn under the picture";
         EXPECT_EQ(label->getString(), "now loading...");
-        EXPECT_EQ(label->getColor(), engine::Color3B(200, 200, 200));
+        EXPECT_EQ(label->getColor(), (engine::Color3B{200, 200, 200}));
         EXPECT_EQ(label->getPosition(), engine::Vec2(win.width / 2, win.height / 4));
         EXPECT_EQ(children[2]->getPosition(), engine::Vec2(win.width / 2, win.height / 2));
         for (size_t i = 1; i < children.size(); ++i) {

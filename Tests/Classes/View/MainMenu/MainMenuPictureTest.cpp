@@ -21,30 +21,15 @@ namespace {
 using engine::Rect;
 using engine::Ref;
 using engine::Vec2;
+using engine::testing::onScreen;
+using engine::testing::overlap;
+using engine::testing::SCREEN_HEIGHT;
+using engine::testing::SCREEN_WIDTHS;
+using engine::testing::within;
 
-constexpr int SCREEN_HEIGHT = 640;                  // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
-constexpr int DAY = 20;                             // late enough for the rate button
-constexpr Vec2 ORB_ON_HILL{175, 145};               // the orb on the middle landscape picture, points
-constexpr float SHRINE_BELOW_ORB = 34;              // points from the orb down to the foot of its shrine
-
-/// The rectangle a node covers on screen, in points.
-Rect onScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
-}
-
-/// Whether `inner` lies within `outer`, to a tenth of a point.
-bool within(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.1f;
-    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
-           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
-}
-
-/// Whether two rectangles share more than a hair of area.
-bool overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return a.intersectsRect(b) && common.size.width > 0.5f && common.size.height > 0.5f;
-}
+constexpr int DAY = 20;                 // late enough for the rate button
+constexpr Vec2 ORB_ON_HILL{175, 145};   // the orb on the middle landscape picture, points
+constexpr float SHRINE_BELOW_ORB = 34;  // points from the orb down to the foot of its shrine
 
 /// The texts and buttons shown under a node, each with the picture it is written on.
 struct Layout {

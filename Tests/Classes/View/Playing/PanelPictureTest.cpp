@@ -22,30 +22,14 @@ namespace {
 
 using engine::Rect;
 using engine::Ref;
+using engine::testing::onScreen;
+using engine::testing::overlap;
+using engine::testing::SCREEN_HEIGHT;
+using engine::testing::SCREEN_WIDTHS;
+using engine::testing::within;
 
-constexpr int SCREEN_HEIGHT = 640;                        // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};        // pixels: 4:3, 16:9 and 20:9
 constexpr int DAY = 120, COIN = 123456, GEM = 1234;       // a late game's balances, wide numbers
 constexpr engine::Color4B BATTLEFIELD{70, 110, 60, 255};  // under the dim
-
-/// The rectangle a node covers on screen, in points.
-Rect onScreen(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->getNodeToWorldTransform().applyRect(Rect({}, size));
-}
-
-/// Whether `inner` lies within `outer`, to a tenth of a point.
-bool within(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.1f;
-    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
-           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
-}
-
-/// Whether two rectangles share more than a hair of area.
-bool overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return a.intersectsRect(b) && common.size.width > 0.5f && common.size.height > 0.5f;
-}
 
 struct Piece {
     std::string what;

@@ -15,9 +15,10 @@
 namespace {
 
 using engine::Rect;
-
-constexpr int SCREEN_HEIGHT = 640;                  // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
+using engine::testing::onScreen;
+using engine::testing::SCREEN_HEIGHT;
+using engine::testing::SCREEN_WIDTHS;
+using engine::testing::within;
 
 struct Moment {
     float t;  ///< seconds since the story was shown
@@ -29,16 +30,6 @@ const Moment MOMENTS[] = {
     {37.75f, "home"},          {46.25f, "monster"},   {50.0f, "adventure"},
     {55.0f, "begin"},
 };
-
-Rect onScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.1f;
-    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
-           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
-}
 
 /// Keeps the moment; the frame that draws it counts towards the story's time.
 void keep(StoryStage& stage, int width, const std::string& name) {

@@ -20,14 +20,12 @@
 namespace {
 
 using engine::Rect;
+using engine::testing::onScreen;
+using engine::testing::overlap;
+using engine::testing::within;
 
 constexpr float TAG_SYMBOL_WIDTH = 20;                    // points at the price tag's left end that its symbol takes
 constexpr int DAY = 365, COIN = 9'876'543, GEM = 12'345;  // the last day, with wide numbers
-
-/// The rectangle a node covers on screen, in points.
-Rect onScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
-}
 
 /// What a text area's letters cover on screen: its lines, wrapped at the area's width, hung from its top-left.
 Rect inkOf(const engine::Label* area, float fontSize) {
@@ -36,17 +34,6 @@ Rect inkOf(const engine::Label* area, float fontSize) {
     const Rect box = onScreen(area);
     const engine::Size& ink = twin->getContentSize();
     return Rect({box.minX(), box.maxY() - ink.height}, ink);
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-    constexpr float slack = 0.1f;
-    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
-           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return a.intersectsRect(b) && common.size.width > 0.5f && common.size.height > 0.5f;
 }
 
 /// The page's information box reads well with what it shows now.

@@ -16,15 +16,12 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using engine::testing::onScreen;
+using engine::testing::SCREEN_HEIGHT;
+using engine::testing::SCREEN_WIDTHS;
 
-constexpr int SCREEN_HEIGHT = 640;                  // pixels
-constexpr int SCREEN_WIDTHS[] = {852, 1136, 1422};  // pixels: 4:3, 16:9 and 20:9
 /// Where the finger's tip sits in its picture, from the picture's middle, in points.
 constexpr Vec2 FINGER_TIP{-30, 20};
-
-Rect onScreen(const engine::Node* node) {
-    return node->getNodeToWorldTransform().applyRect(Rect({}, node->getContentSize()));
-}
 
 class TourPictures {
 public:
