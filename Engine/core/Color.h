@@ -16,7 +16,6 @@ struct Color3B {
     static constexpr Color3B green() { return {0, 255, 0}; }
     static constexpr Color3B blue() { return {0, 0, 255}; }
     static constexpr Color3B yellow() { return {255, 255, 0}; }
-    static constexpr Color3B gray() { return {166, 166, 166}; }
 };
 
 /// A colour with alpha, one byte a channel.

@@ -23,7 +23,6 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
-    constexpr float lengthSquared() const { return x * x + y * y; }
     float distance(Vec2 o) const { return (*this - o).length(); }
     constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
     constexpr float cross(Vec2 o) const { return x * o.y - y * o.x; }
@@ -35,7 +34,6 @@ struct Vec2 {
     /// Angle from the positive x axis, radians, counter-clockwise.
     float angle() const { return std::atan2(y, x); }
     static Vec2 forAngle(float radians) { return {std::cos(radians), std::sin(radians)}; }
-    static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
@@ -83,14 +81,6 @@ struct Rect {
         float x1 = maxX() < r.maxX() ? maxX() : r.maxX();
         float y1 = maxY() < r.maxY() ? maxY() : r.maxY();
         if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
-    /// The smallest rectangle holding both.
-    constexpr Rect unionWith(const Rect& r) const {
-        float x0 = minX() < r.minX() ? minX() : r.minX();
-        float y0 = minY() < r.minY() ? minY() : r.minY();
-        float x1 = maxX() > r.maxX() ? maxX() : r.maxX();
-        float y1 = maxY() > r.maxY() ? maxY() : r.maxY();
         return {x0, y0, x1 - x0, y1 - y0};
     }
 };

@@ -12,10 +12,8 @@ public:
     static Ref<ClippingRectNode> create();
 
     void setClippingRegion(Rect regionInNodeSpace) { region_ = regionInNodeSpace; }
-    const Rect& getClippingRegion() const { return region_; }
     /// Off: the children draw unclipped.
     void setClippingEnabled(bool enabled) { enabled_ = enabled; }
-    bool isClippingEnabled() const { return enabled_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentTransformChanged) override;
 

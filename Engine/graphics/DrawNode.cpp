@@ -70,29 +70,9 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, Color4F fill, float 
     }
 }
 
-void DrawNode::drawPoly(const Vec2* vertices, int count, bool closed, Color4F color) {
-    if (!vertices || count < 2) return;
-    const int segments = closed ? count : count - 1;
-    for (int i = 0; i < segments; ++i) drawSegment(vertices[i], vertices[(i + 1) % count], 0.5f, color);
-}
-
 void DrawNode::drawSolidRect(Vec2 origin, Vec2 destination, Color4F color) {
     const Vec2 quad[4] = {origin, {destination.x, origin.y}, destination, {origin.x, destination.y}};
     addFan(quad, 4, color);
-}
-
-void DrawNode::drawRect(Vec2 origin, Vec2 destination, Color4F color) {
-    const Vec2 quad[4] = {origin, {destination.x, origin.y}, destination, {origin.x, destination.y}};
-    drawPoly(quad, 4, true, color);
-}
-
-void DrawNode::drawCircle(Vec2 center, float radius, float angle, unsigned segments, bool lineToCenter, Color4F color) {
-    segments = std::max(3u, segments);
-    for (unsigned i = 0; i < segments; ++i) {
-        drawSegment(circlePoint(center, radius, angle, i, segments),
-                    circlePoint(center, radius, angle, i + 1, segments), 0.5f, color);
-    }
-    if (lineToCenter) drawSegment(center, circlePoint(center, radius, angle, 0, segments), 0.5f, color);
 }
 
 void DrawNode::drawSolidCircle(Vec2 center, float radius, unsigned segments, Color4F color) {

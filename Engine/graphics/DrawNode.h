@@ -20,15 +20,8 @@ public:
     void drawSegment(Vec2 from, Vec2 to, float radius, Color4F color);
     /// A filled convex polygon with an optional border `borderWidth` points wide, centred on its edges.
     void drawPolygon(const Vec2* vertices, int count, Color4F fill, float borderWidth, Color4F borderColor);
-    /// The outline of a polygon, one point wide; `closed` joins the last vertex to the first.
-    void drawPoly(const Vec2* vertices, int count, bool closed, Color4F color);
     /// A filled rectangle between two opposite corners.
     void drawSolidRect(Vec2 origin, Vec2 destination, Color4F color);
-    /// The outline of a rectangle between two opposite corners, one point wide.
-    void drawRect(Vec2 origin, Vec2 destination, Color4F color);
-    /// The outline of a circle of `segments` sides turned by `angle` radians, one point wide; with
-    /// `lineToCenter`, a radius shows the turn.
-    void drawCircle(Vec2 center, float radius, float angle, unsigned segments, bool lineToCenter, Color4F color);
     void drawSolidCircle(Vec2 center, float radius, unsigned segments, Color4F color);
     /// Forgets every shape.
     void clear();

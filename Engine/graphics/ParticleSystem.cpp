@@ -88,7 +88,7 @@ Vec2 ParticleSystem::birthPlaceNow() const {
 void ParticleSystem::emit() {
     Particle p;
     p.timeToLive = std::max(0.f, life_ + lifeVar_ * random11());
-    p.pos = source_ + Vec2(posVar_.x * random11(), posVar_.y * random11());
+    p.pos = Vec2(posVar_.x * random11(), posVar_.y * random11());
     p.birthPlace = birthPlaceNow();
 
     const auto varied = [this](Color4F base, Color4F var) {
@@ -111,8 +111,6 @@ void ParticleSystem::emit() {
     const float angle = (angle_ + angleVar_ * random11()) * kRadiansPerDegree;
     if (mode_ == ParticleMode::Gravity) {
         p.direction = Vec2::forAngle(angle) * (speed_ + speedVar_ * random11());
-        p.radialAccel = radialAccel_ + radialAccelVar_ * random11();
-        p.tangentialAccel = tangentialAccel_ + tangentialAccelVar_ * random11();
     } else {
         p.radius = startRadius_ + startRadiusVar_ * random11();
         if (endRadius_ != START_RADIUS_EQUAL_TO_END_RADIUS) {
@@ -120,22 +118,19 @@ void ParticleSystem::emit() {
         }
         p.angle = angle;
         p.degreesPerSecond = (rotatePerSecond_ + rotatePerSecondVar_ * random11()) * kRadiansPerDegree;
-        p.pos = source_ + Vec2::forAngle(p.angle) * p.radius;
+        p.pos = Vec2::forAngle(p.angle) * p.radius;
     }
     particles_.push_back(p);
 }
 
 void ParticleSystem::advance(Particle& p, float dt) {
     if (mode_ == ParticleMode::Gravity) {
-        const Vec2 fromSource = p.pos - source_;
-        const Vec2 radial = fromSource.normalized();
-        const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-        p.direction += (radial * p.radialAccel + tangential + gravity_) * dt;
+        p.direction += gravity_ * dt;
         p.pos += p.direction * dt;
     } else {
         p.angle += p.degreesPerSecond * dt;
         p.radius += p.deltaRadius * dt;
-        p.pos = source_ + Vec2::forAngle(p.angle) * p.radius;
+        p.pos = Vec2::forAngle(p.angle) * p.radius;
     }
     p.color = clamped({p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
                        p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt});

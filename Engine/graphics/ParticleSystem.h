@@ -42,7 +42,6 @@ public:
     float getDuration() const { return duration_; }
     /// Particles a second; 0 means total ÷ life.
     void setEmissionRate(float perSecond) { emissionRate_ = perSecond; }
-    float getEmissionRate() const { return emissionRate_; }
     void setTotalParticles(int total);
     int getTotalParticles() const { return total_; }
     /// Seconds each particle lives, ± the variance.
@@ -50,17 +49,12 @@ public:
     void setLifeVar(float seconds) { lifeVar_ = seconds; }
     /// Emission offsets from the emitter, ± in points on each axis.
     void setPosVar(Vec2 points) { posVar_ = points; }
-    /// Where particles are born in the emitter's space.
-    void setSourcePosition(Vec2 points) { source_ = points; }
     void setPositionType(ParticlePositionType type) { positionType_ = type; }
-    ParticlePositionType getPositionType() const { return positionType_; }
     /// Takes the system out of its parent once it has stopped and its last particle has died.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
 
     // ---- Motion -----------------------------------------------------------------------------------------------
     void setEmitterMode(ParticleMode mode) { mode_ = mode; }
-    ParticleMode getEmitterMode() const { return mode_; }
     /// Direction of emission, counter-clockwise degrees from the x axis, ± the variance.
     void setAngle(float degrees) { angle_ = degrees; }
     void setAngleVar(float degrees) { angleVar_ = degrees; }
@@ -69,12 +63,7 @@ public:
     void setSpeedVar(float speed) { speedVar_ = speed; }
     /// Gravity mode: points a second².
     void setGravity(Vec2 gravity) { gravity_ = gravity; }
-    /// Gravity mode: acceleration away from the source, and round it counter-clockwise, points a second².
-    void setRadialAccel(float accel) { radialAccel_ = accel; }
-    void setRadialAccelVar(float accel) { radialAccelVar_ = accel; }
-    void setTangentialAccel(float accel) { tangentialAccel_ = accel; }
-    void setTangentialAccelVar(float accel) { tangentialAccelVar_ = accel; }
-    /// Radius mode: distance from the source at birth and at death, points.
+    /// Radius mode: distance from the emitter at birth and at death, points.
     void setStartRadius(float radius) { startRadius_ = radius; }
     void setStartRadiusVar(float radius) { startRadiusVar_ = radius; }
     void setEndRadius(float radius) { endRadius_ = radius; }
@@ -106,7 +95,6 @@ public:
     BlendMode getBlendMode() const { return blend_; }
     /// Additive on, or back to alpha blending.
     void setBlendAdditive(bool additive) { blend_ = additive ? BlendMode::Additive : BlendMode::Alpha; }
-    bool isBlendAdditive() const { return blend_ == BlendMode::Additive; }
 
     // ---- Running ----------------------------------------------------------------------------------------------
     /// Clears the particles and starts emitting again.
@@ -124,14 +112,13 @@ public:
 
 private:
     struct Particle {
-        Vec2 pos;         ///< from the source, in the emitter's space
+        Vec2 pos;         ///< in the emitter's space
         Vec2 birthPlace;  ///< the emitter's place at birth: world for Free, parent space for Relative
         Color4F color, deltaColor;
         float size = 0, deltaSize = 0;
         float rotation = 0, deltaRotation = 0;
         float timeToLive = 0;
-        Vec2 direction;  ///< gravity mode, points a second
-        float radialAccel = 0, tangentialAccel = 0;
+        Vec2 direction;                                                      ///< gravity mode, points a second
         float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;  ///< radius mode, radians
     };
     float random11();
@@ -143,7 +130,7 @@ private:
     int total_ = 0;
     float duration_ = DURATION_INFINITY, elapsed_ = 0, emitCounter_ = 0, emissionRate_ = 0;
     float life_ = 1, lifeVar_ = 0;
-    Vec2 posVar_, source_;
+    Vec2 posVar_;
     ParticlePositionType positionType_ = ParticlePositionType::Free;
     bool autoRemove_ = false;
     bool active_ = true;
@@ -152,7 +139,6 @@ private:
     float angle_ = 0, angleVar_ = 0;
     float speed_ = 0, speedVar_ = 0;
     Vec2 gravity_;
-    float radialAccel_ = 0, radialAccelVar_ = 0, tangentialAccel_ = 0, tangentialAccelVar_ = 0;
     float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = START_RADIUS_EQUAL_TO_END_RADIUS, endRadiusVar_ = 0;
     float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
 

@@ -64,6 +64,4 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
     return nullptr;
 }
 
-void AnimationCache::removeAnimation(const std::string& name) { animations_.erase(name); }
-
 }  // namespace engine

@@ -50,7 +50,6 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool hasSpriteFrame(const std::string& name) const;
     void removeSpriteFramesFromFile(const std::string& plist);
-    void removeSpriteFrames();
     size_t count() const { return frames_.size(); }
 
 private:
@@ -65,9 +64,7 @@ public:
     const std::vector<Ref<SpriteFrame>>& getFrames() const { return frames_; }
     void addSpriteFrame(Ref<SpriteFrame> frame) { frames_.push_back(std::move(frame)); }
     float getDelayPerUnit() const { return delay_; }
-    void setDelayPerUnit(float d) { delay_ = d; }
     unsigned getLoops() const { return loops_; }
-    void setLoops(unsigned loops) { loops_ = loops; }
     /// Whether the sprite shows its first picture again when the animation ends.
     bool getRestoreOriginalFrame() const { return restore_; }
     void setRestoreOriginalFrame(bool restore) { restore_ = restore; }
@@ -93,7 +90,6 @@ public:
     Animation* getAnimation(const std::string& name) const;
     /// Whether an animation of that name is held; asks without logging.
     bool hasAnimation(const std::string& name) const { return animations_.count(name) != 0; }
-    void removeAnimation(const std::string& name);
     size_t count() const { return animations_.size(); }
 
 private:

@@ -165,9 +165,4 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     framesOfFile_.erase(it);
 }
 
-void SpriteFrameCache::removeSpriteFrames() {
-    frames_.clear();
-    framesOfFile_.clear();
-}
-
 }  // namespace engine

@@ -28,7 +28,6 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return contentSize_; }
-    bool hasPremultipliedAlpha() const { return premultiplied_; }
     /// The host texture made when the texture was last drawn; 0 before then or once that port is gone.
     TextureId handle() const;
     /// The host texture on this port, uploaded on first use; 0 for no port or no pixels.
@@ -64,7 +63,6 @@ public:
     void removeTextureForKey(const std::string& file);
     /// Drops textures that nothing but the cache holds.
     void removeUnusedTextures();
-    void removeAllTextures();
     size_t count() const { return textures_.size(); }
 
 private:

@@ -15,20 +15,15 @@ class Node;
 /// One finger. Locations are in design points, y up.
 class Touch : public RefCounted {
 public:
-    Touch(int id, Vec2 location) : id_(id), start_(location), previous_(location), location_(location) {}
+    Touch(int id, Vec2 location) : id_(id), start_(location), location_(location) {}
     int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
-    Vec2 getDelta() const { return location_ - previous_; }
-    void moveTo(Vec2 location) {
-        previous_ = location_;
-        location_ = location;
-    }
+    void moveTo(Vec2 location) { location_ = location; }
 
 private:
     int id_;
-    Vec2 start_, previous_, location_;
+    Vec2 start_, location_;
 };
 
 /// Key codes the game reads. The back key is 6, as on the phone.

@@ -34,7 +34,6 @@ public:
     static Ref<View> create(const std::string& title, Size frameSizeInPixels);
     const std::string& getTitle() const { return title_; }
     void setFrameSize(Size pixels);
-    Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     /// The design size after the policy: (height × aspect, height).
     Size getDesignResolutionSize() const { return designSize_; }
@@ -107,7 +106,6 @@ public:
     /// The host's drawing port; null when nothing is drawn (frames still run).
     void setRenderPort(RenderPort* port);
     RenderPort* getRenderPort() const { return renderPort_; }
-    Renderer* getRenderer() const { return renderer_.get(); }
 
     ~Director();
 

@@ -69,7 +69,6 @@ public:
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
     /// When set, the node is placed by its lower-left corner whatever its anchor (scenes and layers).
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale);
@@ -105,9 +104,6 @@ public:
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
-    /// Node space, measured from the anchor point.
-    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
-    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     /// The content rectangle in the parent's space.
     Rect getBoundingBox() const;
 
@@ -175,7 +171,6 @@ protected:
 
 private:
     friend class Scene;
-    void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Ref<Node> child, int z, int tag);
     void detachChild(size_t index, bool cleanup);
     /// Leaves the stage (when on it) and, with clean-up, stops; the node is already out of children_.

@@ -69,12 +69,6 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
     layout();
 }
 
-void Label::setVerticalAlignment(TextVAlignment alignment) {
-    if (alignment == vAlignment_) return;
-    vAlignment_ = alignment;
-    layout();
-}
-
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     if (h == hAlignment_ && v == vAlignment_) return;
     hAlignment_ = h;

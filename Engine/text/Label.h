@@ -36,12 +36,8 @@ public:
     const std::string& getString() const { return text_; }
     /// The colour of the letters, with alpha; the node's colour and opacity tint it further.
     void setTextColor(Color4B color) { textColor_ = color; }
-    Color4B getTextColor() const { return textColor_; }
 
     void setHorizontalAlignment(TextHAlignment alignment);
-    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
-    void setVerticalAlignment(TextVAlignment alignment);
-    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
     void setAlignment(TextHAlignment h) { setHorizontalAlignment(h); }
     void setAlignment(TextHAlignment h, TextVAlignment v);
     /// The box the text is laid out in, points; 0 on an axis means as large as the text.
@@ -49,7 +45,6 @@ public:
     Size getDimensions() const { return dimensions_; }
     /// Lines wrap at this width, points; 0 never wraps (a width of the dimensions wraps too).
     void setMaxLineWidth(float points);
-    float getMaxLineWidth() const { return maxLineWidth_; }
     /// Distance between lines' tops, points; 0 returns to the font's own.
     void setLineHeight(float points);
     float getLineHeight() const;

@@ -100,7 +100,6 @@ public:
     /// Takes the label's size again, after its text has changed.
     void refreshSize();
     void setDisabledColor(Color3B color) { disabledColor_ = color; }
-    const Color3B& getDisabledColor() const { return disabledColor_; }
 
     void activate() override;
     void selected() override;

@@ -50,7 +50,6 @@ public:
     bool isDraggingEnabled() const { return draggingEnabled_; }
     /// Dots below the pages, one for each, the current one bright.
     void setShowPagesIndicator(bool show) { showIndicator_ = show; }
-    bool isShowPagesIndicator() const { return showIndicator_; }
     /// Distance from one page to the next, points.
     float pageStride() const;
 

@@ -24,9 +24,6 @@ public:
     float getValue() const { return value_; }
     /// Turning it off lets go of a finger that is dragging.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
-    Sprite* getTrack() const { return track_.get(); }
-    MenuItem* getThumb() const { return thumb_.get(); }
 
     void onEnter() override;
     void onExit() override;

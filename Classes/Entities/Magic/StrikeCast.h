@@ -15,8 +15,6 @@ class StrikeCast : public engine::RefCounted {
 public:
     StrikeCast(StrikeMagic* magic, StrikeArea area, int hits) : magic_(magic), area_(area), hits_(hits) {}
 
-    /// Hits of this cast.
-    int getHits() const { return hits_; }
     /// The cast's hit nodes, in the order they strike.
     const std::vector<engine::Ref<engine::Sprite>>& getNodes() const { return nodes_; }
     void addNode(engine::Ref<engine::Sprite> node) { nodes_.push_back(std::move(node)); }

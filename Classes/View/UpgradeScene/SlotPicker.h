@@ -31,8 +31,6 @@ public:
     /// The slot under a point of the screen, or -1.
     int slotAt(engine::Vec2 location) const;
 
-    /// The box, null before it is built.
-    engine::Sprite* getFrame() const { return frame_.get(); }
     engine::Sprite* getSlot(int slot) const { return slots_[slot].get(); }
 
 private:
