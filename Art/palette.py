@@ -179,8 +179,3 @@ BLOOD = (204, 32, 60)
 HEAL = (118, 232, 112)
 VOID = (60, 24, 96)
 SPEED = (255, 176, 40)
-
-# Stand-ins for what is not drawn yet: loud on purpose, so that none is taken for finished art.
-STANDIN = (255, 0, 200)
-STANDIN_HATCH = (120, 0, 96)
-STANDIN_LABEL = (255, 255, 255)

@@ -12,8 +12,8 @@ A subject folder (Art/battle/monsters/jellypo/, Art/music/, ...) holds a `subjec
         return {name: picture, ...}           # Pillow RGBA pictures at two pixels a point
 
 A job returns, for every name it provides: a Pillow picture (a sheet frame or a loose image), a `Audio`
-(a sound), or bytes (a whole file, for names with a folder such as "fonts/Arcadepix.ttf"). Whatever the
-catalogue names and no job provides is baked as a plainly marked stand-in.
+(a sound), or bytes (a whole file, for names with a folder such as "fonts/Arcadepix.ttf"). Every name the
+catalogue holds must be drawn by some job.
 
 Subject modules import only the standard library and this package at their top: the heavy tools are
 imported inside the job functions, so that `Art/bake --check` runs without them.

@@ -40,7 +40,7 @@ def main(argv, art_dir=None, assets_dir=None):
         if problems:
             print("bake: Assets/ is out of step with Art/: run Art/bake")
             return 1
-        print(f"bake: Assets/ is in step with Art/ ({len(plan.targets)} targets, {standin_summary(plan)})")
+        print(f"bake: Assets/ is in step with Art/ ({len(plan.targets)} targets)")
         return 0
 
     if args.contact:
@@ -57,16 +57,6 @@ def main(argv, art_dir=None, assets_dir=None):
         sys.stderr.write(f"bake: {error.args[0]}\n")
         return 2
     return bake(plan, chosen, assets_dir, args.jobs, full=not args.names)
-
-
-def standin_summary(plan):
-    counts = {"sheet": 0, "image": 0, "sound": 0}
-    for t in plan.targets.values():
-        if t.kind in counts:
-            counts[t.kind] += len(t.standins())
-    total = sum(counts.values())
-    return (f"{total} stand-ins left: {counts['sheet']} frames, {counts['image']} images, {counts['sound']} sounds"
-            if total else "no stand-ins left")
 
 
 def bake(plan, chosen, assets_dir, processes, full):
@@ -95,5 +85,5 @@ def bake(plan, chosen, assets_dir, processes, full):
     for rel in written:
         print(f"bake: wrote {rel}")
     print(f"bake: {len(chosen)} targets, {len(stale)} rebuilt, {ran} jobs run, {len(written)} files written "
-          f"in {time.time() - started:.1f} s; {standin_summary(plan)}")
+          f"in {time.time() - started:.1f} s")
     return 0

@@ -7,10 +7,9 @@ draw its assets, so a change anywhere under Art/ reaches exactly the targets it 
 import os
 from dataclasses import dataclass, field
 
-from bakery import JOB_FORMAT, catalogue, digest, standin_jobs, subjects
+from bakery import JOB_FORMAT, catalogue, digest, subjects
 
 SHARED_SOURCES = ["palette.py", *(f"bakery/{m}.py" for m in ("pixels", "povray", "sheet", "formats", "sound"))]
-STANDIN_SOURCES = ["standins", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"]
 
 
 @dataclass
@@ -24,16 +23,13 @@ class Target:
     jobs: dict = field(default_factory=dict)  # asset name -> Job
     digest: str = ""
 
-    def standins(self):
-        return sorted(n for n, job in self.jobs.items() if job.key.startswith("standins:"))
-
 
 @dataclass
 class Plan:
     art_dir: str
     catalogue: object
     targets: dict  # name -> Target
-    jobs: list  # every job some target needs, stand-ins included
+    jobs: list  # every job some target needs
 
 
 def code_digest(art_dir):
@@ -46,8 +42,6 @@ def make(art_dir):
     subject_jobs, providers = subjects.discover(art_dir)
     # What every job's pictures may rest on: the palette and the bake's drawing helpers.
     shared = digest.of_paths([os.path.join(art_dir, p) for p in SHARED_SOURCES], art_dir)
-    # Stand-ins letter their names in the pixel face, so its drawings are among their sources.
-    standin_src = digest.of_paths([os.path.join(art_dir, p) for p in STANDIN_SOURCES], art_dir)
     code = code_digest(art_dir)
 
     for job in subject_jobs:
@@ -57,30 +51,24 @@ def make(art_dir):
     targets, jobs = {}, list(subject_jobs)
     catalogued = set()
 
-    def missing(names, make_job):
-        """Stand-in jobs for the names no subject draws."""
+    def drawn(names, target):
+        """The job behind each name; a name that no subject draws stops the plan."""
         lacking = [n for n in names if n not in providers]
-        if not lacking:
-            return {}
-        job = make_job(lacking)
-        job.digest = digest.of_values(JOB_FORMAT, job.key, lacking, job.params, shared, standin_src)
-        jobs.append(job)
-        return {n: job for n in lacking}
+        if lacking:
+            raise ValueError(f"{target}: no subject draws " + ", ".join(lacking))
+        return {n: providers[n] for n in names}
 
     for sheet in cat.sheets.values():
         names = [f.name for f in sheet.frames]
         catalogued.update(names)
         t = Target(sheet.name, "sheet", sheet.files(), sheet)
-        t.jobs = {n: providers[n] for n in names if n in providers}
-        t.jobs.update(missing(names, lambda lack, s=sheet: standin_jobs.frames(s, lack, art_dir)))
+        t.jobs = drawn(names, sheet.name)
         targets[t.name] = t
-    for entries, kind, make_standin in ((cat.images, "image", standin_jobs.image),
-                                        (cat.sounds, "sound", standin_jobs.sound)):
+    for entries, kind in ((cat.images, "image"), (cat.sounds, "sound")):
         for entry in entries.values():
             catalogued.add(entry.name)
             t = Target(entry.name, kind, entry.files(), entry)
-            t.jobs = {entry.name: providers[entry.name]} if entry.name in providers else missing(
-                [entry.name], lambda lack, e=entry, f=make_standin: f(e, art_dir))
+            t.jobs = drawn([entry.name], entry.name)
             targets[t.name] = t
     for name, job in providers.items():
         if name in catalogued:

@@ -6,7 +6,7 @@ import os
 import sys
 from dataclasses import dataclass, field
 
-IGNORED = {"bakery", "catalogue", "standins", ".cache"}
+IGNORED = {"bakery", "catalogue", ".cache"}
 
 
 @dataclass

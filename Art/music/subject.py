@@ -31,9 +31,5 @@ def _scores():
     return {name: piece.score for name, piece in table.PIECES.items()}
 
 
-import os  # noqa: E402
-
-# A piece whose score is not written yet keeps its stand-in.
 for _name, _score in _scores().items():
-    if os.path.exists(os.path.join(subject.folder, _score)):
-        _declare(_name, _score)
+    _declare(_name, _score)

@@ -1,4 +1,4 @@
-"""The bake over a small Art/ of its own: stand-ins, rebaking only what changed, and --check."""
+"""The bake over a small Art/ of its own: rebaking only what changed, --check, and the names it refuses."""
 
 import contextlib
 import io
@@ -18,7 +18,7 @@ TABLE = '''
 from bakery.catalogue import frame, Sound
 SHEET = "tiny"
 FOLDER = "images/global"
-FRAMES = [*frame("drawn.png", (10, 8)), *frame("missing.png", (30, 20))]
+FRAMES = [*frame("drawn.png", (10, 8)), *frame("wide.png", (30, 20))]
 SOUNDS = [Sound("beep.mp3", "sounds/sfx/interface")]
 '''
 
@@ -32,6 +32,18 @@ def drawn(job):
     return {"drawn.png": Image.new("RGBA", job.pixels("drawn.png"), COLOUR)}
 '''
 
+# The rest of the table, drawn apart from the frame the tests change.
+REST = '''
+@subject.job(provides=["wide.png", "beep.mp3"], sources=[])
+def wide(job):
+    import numpy as np
+    from PIL import Image
+    from bakery import Audio
+    t = np.arange(5512) / 22050
+    return {"wide.png": Image.new("RGBA", job.pixels("wide.png"), (0, 255, 0, 255)),
+            "beep.mp3": Audio(0.1 * np.sin(2 * np.pi * 660 * t), 22050)}
+'''
+
 
 class BakeTest(unittest.TestCase):
     def setUp(self):
@@ -40,7 +52,7 @@ class BakeTest(unittest.TestCase):
         self.assets = os.path.join(self.root, "Assets")
         os.makedirs(os.path.join(self.art, "catalogue"))
         os.makedirs(os.path.join(self.art, "fonts", "vanepix"))
-        for shared in ("bakery", "standins", "palette.py", "bake", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"):
+        for shared in ("bakery", "palette.py", "bake", "fonts/pixelglyphs.py", "fonts/vanepix/glyphs.txt"):
             os.symlink(os.path.join(ART, shared), os.path.join(self.art, shared))
         self.write("catalogue/tiny.py", TABLE)
         self.write_subject((255, 0, 0, 255))
@@ -55,7 +67,7 @@ class BakeTest(unittest.TestCase):
             f.write(text)
 
     def write_subject(self, colour):
-        self.write("thing/subject.py", f"COLOUR = {colour}\n" + SUBJECT)
+        self.write("thing/subject.py", f"COLOUR = {colour}\n" + SUBJECT + REST)
 
     def bake(self, *args):
         out, err = io.StringIO(), io.StringIO()
@@ -76,7 +88,6 @@ class BakeTest(unittest.TestCase):
     def test_bake_then_check_then_change_one_source(self):
         code, out = self.bake()
         self.assertEqual(code, 0, out)
-        self.assertIn("2 stand-ins left: 1 frames, 0 images, 1 sounds", out)
         for rel in ("images/global/tiny-hd.pvr.ccz", "images/global/tiny-hd.plist", "sounds/sfx/interface/beep.mp3"):
             self.assertTrue(os.path.exists(os.path.join(self.assets, rel)), rel)
         self.assertEqual(self.bake("--check")[0], 0)
@@ -85,7 +96,7 @@ class BakeTest(unittest.TestCase):
         from PIL import Image
 
         with Image.open(contact) as sheet:
-            self.assertGreater(sheet.width, 60)  # the 30-point stand-in is 60 pixels wide
+            self.assertGreater(sheet.width, 60)  # the 30-point frame is 60 pixels wide
 
         before = self.mtimes()
         self.write_subject((0, 0, 255, 255))
@@ -96,7 +107,7 @@ class BakeTest(unittest.TestCase):
         after = self.mtimes()
         changed = {f for f in after if after[f] != before.get(f)}
         self.assertEqual(changed, {"images/global/tiny-hd.pvr.ccz", "manifest.json"})  # the frame list is the same
-        self.assertEqual(len(os.listdir(os.path.join(self.art, ".cache", "jobs"))), 3)  # the red frame is forgotten
+        self.assertEqual(len(os.listdir(os.path.join(self.art, ".cache", "jobs"))), 2)  # the red frame is forgotten
         self.assertEqual(self.bake("--check")[0], 0)
 
     def test_check_finds_damaged_and_stray_files_and_a_bake_mends_them(self):
@@ -128,7 +139,7 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(first, self.contents())
 
     def test_a_failing_source_stops_the_bake_with_its_name(self):
-        self.write("thing/subject.py", SUBJECT.replace("return", "raise RuntimeError('no pen'); return"))
+        self.write("thing/subject.py", SUBJECT.replace("return", "raise RuntimeError('no pen'); return") + REST)
         code, out = self.bake()
         self.assertEqual(code, 1)
         self.assertIn("thing:drawn failed", out)
@@ -136,7 +147,8 @@ class BakeTest(unittest.TestCase):
 
     def test_a_cropped_frame_of_the_wrong_size_is_refused(self):
         self.write("catalogue/tiny.py", TABLE.replace('(10, 8)', '(12, 8), trim=False'))
-        self.write("thing/subject.py", "COLOUR = (1, 2, 3, 4)\n" + SUBJECT.replace('job.pixels("drawn.png")', "(20, 16)"))
+        self.write("thing/subject.py",
+                   "COLOUR = (1, 2, 3, 4)\n" + SUBJECT.replace('job.pixels("drawn.png")', "(20, 16)") + REST)
         code, out = self.bake()
         self.assertEqual(code, 1)
         self.assertIn("drawn.png (thing:drawn) must be 24x16 pixels, not 20x16", out)
@@ -147,7 +159,12 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(set(self.mtimes()), {"sounds/sfx/interface/beep.mp3", "manifest.json"})
         self.assertEqual(self.bake("nothing.png")[0], 2)
 
-    def test_a_name_drawn_twice_or_not_catalogued_is_refused(self):
+    def test_a_name_drawn_twice_or_by_none_or_not_catalogued_is_refused(self):
+        self.write("catalogue/tiny.py", TABLE.replace('*frame("wide.png"', '*frame("undrawn.png", (4, 4)), *frame("wide.png"'))
+        code, out = self.bake("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("tiny: no subject draws undrawn.png", out)
+        self.write("catalogue/tiny.py", TABLE)
         self.write("other/subject.py", SUBJECT.replace("COLOUR", "(1, 2, 3, 4)"))
         code, out = self.bake("--check")
         self.assertEqual(code, 1)

@@ -1,5 +1,5 @@
 """Every baked sound, decoded as the game hears it, keeps the limits of its kind: length, peak, loudness and,
-for loops, a join without a click or a gap. Sounds still standing in are left out."""
+for loops, a join without a click or a gap."""
 
 import os
 import subprocess
@@ -57,7 +57,7 @@ class BakedSoundsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         plan = planning.make(ART)
-        cls.targets = {t.name: t for t in plan.targets.values() if t.kind == "sound" and not t.standins()}
+        cls.targets = {t.name: t for t in plan.targets.values() if t.kind == "sound"}
         cls.tmp = tempfile.TemporaryDirectory(prefix="sounds-test-")
         paths = {name: os.path.join(ASSETS, t.files[0]) for name, t in cls.targets.items()}
         with ThreadPoolExecutor(4) as pool:
