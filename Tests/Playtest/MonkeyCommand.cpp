@@ -60,6 +60,8 @@ constexpr float SHORTEST_FRAME = 0.0005f;
 constexpr double P_DOWN = 0.05, P_MOVE = 0.5, P_JUMP = 0.02, P_LIFT = 0.04;
 constexpr double P_TAP = 0.04, P_DOUBLE_TAP = 0.01, P_CHORD = 0.005, P_BACK = 0.002, P_BACKGROUND = 0.001;
 constexpr double P_NEAR_BUTTON = 0.7, P_BACK_TWICE = 0.2;
+/// The chance that a player takes a new day, and how much rarer the monkey's taps and keys are over its play.
+constexpr double P_PLAYER = 0.5, PLAYER_CALM = 0.2;
 /// Fingers of a chord, taps in one frame.
 constexpr int CHORD_FINGERS = 3;
 /// Frames between the two taps of a double tap (0: in one frame), and how far apart they land, points.
@@ -124,8 +126,8 @@ engine::Rect screenRectOf(const engine::Node* node) {
 
 /// How many of each thing the monkey did, for the summary line.
 struct Tally {
-    long frames = 0, fingers = 0, taps = 0, doubleTaps = 0, chords = 0, casts = 0, backKeys = 0, backgrounds = 0,
-         scenes = 0, restarts = 0;
+    long frames = 0, fingers = 0, taps = 0, doubleTaps = 0, chords = 0, casts = 0, played = 0, won = 0, lost = 0,
+         backKeys = 0, backgrounds = 0, scenes = 0, restarts = 0;
     double seconds = 0, longestSlowed = 0;
 };
 
@@ -163,14 +165,17 @@ public:
         fingers_ = {};
         pendingTap_.reset();
         expected_.reset();
+        player_.reset();
+        playedDay_ = nullptr;
         lastScene_ = nullptr;
     }
 
     /// `frames` frames of the monkey's input.
     void run(long frames) {
         for (long frame = 0; frame < frames; ++frame) {
-            act();
-            step(frameTime());
+            const float dt = frameTime();
+            act(dt);
+            step(dt);
             if (director().isEnding()) {
                 // Ended from the title menu, which holds nothing unsaved: the next start must find it all.
                 const std::string standing = describeProgress(*PlayerState::getInstance());
@@ -181,12 +186,11 @@ public:
         }
     }
 
-    /// Every finger lifted where it is, as a player's hand leaves the screen.
+    /// Every finger lifted where it is, as a player's hand leaves the screen, and the player's too.
     void liftAll() {
-        for (int id = 0; id < FINGERS; ++id) {
-            if (fingers_[id].down) host().touchUp(id, fingers_[id].at);
-            fingers_[id].down = false;
-        }
+        liftFingers();
+        if (player_) player_->lift();
+        player_.reset();
         pendingTap_.reset();
     }
 
@@ -225,9 +229,13 @@ public:
         if (scale != 1.0f && !director().isSceneChanging() && kind != "day") {
             throw Failure{"the time scale is " + std::to_string(scale) + " in the " + kind};
         }
+        auto* day = dynamic_cast<PlayingScene*>(scene);
+        const int dayState = day ? int(day->getState()) : -1;
+        if (dayState != dayState_ && dayState == PLAYING_STATE_RESULT) ++tally_.won;
+        if (dayState != dayState_ && dayState == PLAYING_STATE_GAME_OVER) ++tally_.lost;
+        dayState_ = dayState;
         // On a day going on, slowed time must end with the spells: a strike's slowed timeline takes a few
         // seconds, so slowed time lasting SLOW_LIMIT seconds with no new cast is a spell that never let go.
-        auto* day = dynamic_cast<PlayingScene*>(scene);
         const int casts = PlayerState::getInstance()->totalSpellCasted();
         if (!day || scale == 1.0f || casts != casts_) {
             slowed_ = 0;
@@ -240,6 +248,14 @@ public:
         if (slowed_ > SLOW_LIMIT) {
             throw Failure{"the time scale has been " + std::to_string(scale) + " for " + seconds(slowed_) +
                           " on the day with no spell cast"};
+        }
+    }
+
+    /// The monkey's own fingers lifted where they are.
+    void liftFingers() {
+        for (int id = 0; id < FINGERS; ++id) {
+            if (fingers_[id].down) host().touchUp(id, fingers_[id].at);
+            fingers_[id].down = false;
         }
     }
 
@@ -309,9 +325,24 @@ private:
     }
 
     /// The monkey's input before a frame.
-    void act() {
+    void act(float dt) {
         const engine::Size screen = director().getVisibleSize();
-        for (int id = 0; id < FINGERS; ++id) {
+        auto* day = dynamic_cast<PlayingScene*>(director().getRunningScene());
+        if (day != playedDay_) {
+            // A new day: now and then a player takes it (the monkey's own fingers lifted), and the monkey only
+            // taps, presses keys and leaves for the background, more rarely, over the player's play.
+            if (player_) player_->lift();
+            player_.reset();
+            playedDay_ = day;
+            if (day && happens(P_PLAYER)) {
+                liftFingers();
+                player_ = std::make_unique<DayPlayer>(host(), DayPlayer::Style::FIGHT);
+                ++tally_.played;
+            }
+        }
+        if (player_) player_->act(*day, dt);
+        const double calm = player_ ? PLAYER_CALM : 1.0;
+        for (int id = 0; id < FINGERS && !player_; ++id) {
             Finger& finger = fingers_[id];
             if (!finger.down) {
                 if (happens(P_DOWN)) {
@@ -337,7 +368,7 @@ private:
             host().tap(pendingTap_->first, TAP_ID);
             pendingTap_.reset();
             ++tally_.doubleTaps;
-        } else if (happens(P_DOUBLE_TAP)) {
+        } else if (happens(P_DOUBLE_TAP * calm)) {
             const Vec2 at = somewhere();
             host().tap(at, TAP_ID);
             const Vec2 again{at.x + between(-DOUBLE_TAP_SPREAD, DOUBLE_TAP_SPREAD),
@@ -349,22 +380,22 @@ private:
             } else {
                 pendingTap_.emplace(again, gap);
             }
-        } else if (happens(P_CHORD)) {
+        } else if (happens(P_CHORD * calm)) {
             // Several buttons pressed in one frame, as a palm might.
             const int count = std::uniform_int_distribution<int>(2, CHORD_FINGERS)(random_);
             for (int i = 0; i < count; ++i) host().tap(somewhere(), TAP_ID + i);
             ++tally_.chords;
-        } else if (happens(P_TAP)) {
+        } else if (happens(P_TAP * calm)) {
             host().tap(somewhere(), TAP_ID);
             ++tally_.taps;
         }
-        if (happens(P_BACK)) {
+        if (happens(P_BACK * calm)) {
             // Now and then pressed twice before a frame.
             const int presses = happens(P_BACK_TWICE) ? 2 : 1;
             for (int i = 0; i < presses; ++i) host().pressBack();
             tally_.backKeys += presses;
         }
-        if (happens(P_BACKGROUND)) {
+        if (happens(P_BACKGROUND * calm)) {
             // As the desktop host does: the held fingers cancelled, the game told, no frame while away, and the
             // game told again on the way back.
             host().input().cancelAllTouches();
@@ -384,6 +415,10 @@ private:
     std::unique_ptr<Launch> launch_;
     std::array<Finger, FINGERS> fingers_{};
     std::optional<std::pair<Vec2, int>> pendingTap_;
+    /// The player of the day that a player has taken, and the day the monkey last saw.
+    std::unique_ptr<DayPlayer> player_;
+    const PlayingScene* playedDay_ = nullptr;
+    int dayState_ = -1;
     Tally tally_;
     std::map<std::string, long> framesOn_;
     std::set<int> days_;
@@ -561,8 +596,9 @@ int runMonkey(Arguments& args) {
             Monkey::seconds(done.seconds) + ")" + count("fingers", done.fingers) + count("taps", done.taps) +
             count("double taps", done.doubleTaps) + count("chords", done.chords) + count("back keys", done.backKeys) +
             count("backgrounds", done.backgrounds) + count("restarts", done.restarts) + count("scenes", done.scenes) +
-            " (" + shares + "), days" + (days.empty() ? " none" : days) + count("spells", done.casts) +
-            " (slow motion at most " + slowest + "); answered " + answer + "; time scale 1; the save loads on day " +
+            " (" + shares + "), days" + (days.empty() ? " none" : days) + count("played by a player", done.played) +
+            count("won", done.won) + count("lost", done.lost) + count("spells", done.casts) + " (slow motion at most " +
+            slowest + "); answered " + answer + "; time scale 1; the save loads on day " +
             std::to_string(PlayerState::getInstance()->getCurrentDay()));
     } catch (const Failure& failure) {
         const long frame = monkey ? monkey->tally().frames : 0;
