@@ -27,19 +27,27 @@ BattleAssets::~BattleAssets() {
 }
 
 void BattleAssets::loadGuns(const std::vector<GunType>& guns) {
-    list_->clearUnusedReference();
-    loader_->purgeAllResources();
-    list_->preloadGlobalAssets(loader_);
-    list_->preloadGameplayAssets(loader_);
-    for (GunType gun : guns) list_->preloadGun(gun, loader_);
-    for (MonsterType kind : monsters_) list_->preloadMonster(kind, 1, loader_);
-    for (MagicType spell : spells_) list_->preloadMagic(spell, loader_);
-    loader_->load();
-    list_->prepareGlobalAssets();
-    list_->prepareGameplayAssets();
-    for (GunType gun : guns) list_->prepareGun(gun);
-    for (MonsterType kind : monsters_) list_->prepareMonster(kind, 1);
-    for (MagicType spell : spells_) list_->prepareMagic(spell);
+    loadBattlePacks({.guns = guns, .monsters = monsters_, .spells = spells_});
+}
+
+void loadBattlePacks(const BattlePacks& packs) {
+    ResourceList* list = ResourceList::getInstance();
+    ResourceLoader* loader = ResourceLoader::getInstance();
+    list->clearUnusedReference();
+    loader->purgeAllResources();
+    list->preloadGlobalAssets(loader);
+    list->preloadGameplayAssets(loader);
+    if (packs.map) list->preloadGameWorld(*packs.map, loader);
+    for (GunType gun : packs.guns) list->preloadGun(gun, loader);
+    for (MonsterType kind : packs.monsters) list->preloadMonster(kind, 1, loader);
+    for (MagicType spell : packs.spells) list->preloadMagic(spell, loader);
+    loader->load();
+    list->prepareGlobalAssets();
+    list->prepareGameplayAssets();
+    if (packs.map) list->prepareGameWorld(*packs.map);
+    for (GunType gun : packs.guns) list->prepareGun(gun);
+    for (MonsterType kind : packs.monsters) list->prepareMonster(kind, 1);
+    for (MagicType spell : packs.spells) list->prepareMagic(spell);
 }
 
 }  // namespace engine::testing

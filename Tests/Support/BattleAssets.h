@@ -4,6 +4,7 @@
 // monster kinds and spells. Live on top of a headless
 // host; the end purges what was loaded and drops the catalogue, so the next test starts clean.
 
+#include <optional>
 #include <vector>
 
 #include "Entities/Items/ItemTypes.h"
@@ -15,6 +16,18 @@ class ResourceLoader;
 namespace engine::testing {
 
 class HeadlessHost;
+
+/// The packs a battle test needs besides the global and the battle packs.
+struct BattlePacks {
+    std::optional<WorldmapType> map;
+    std::vector<GunType> guns;
+    std::vector<MonsterType> monsters;  ///< their level-1 packs
+    std::vector<MagicType> spells;
+};
+
+/// Purges what the catalogue holds, then loads and prepares the global pack, the battle pack and `packs`, as the
+/// loading screen does for a day.
+void loadBattlePacks(const BattlePacks& packs);
 
 class BattleAssets {
 public:

@@ -31,6 +31,7 @@
 #include "Helper/ResourceLoader.h"
 #include "Preferences/Constants.h"
 #include "Preferences/ResourceList.h"
+#include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "View/Playing/GameWorldLayer.h"
 
@@ -88,23 +89,12 @@ protected:
         host.useRepoAssets();
         GameApplication::addSearchPaths();
         PlayerState::getInstance()->setCurrentDay(1);
-        ResourceList* list = ResourceList::getInstance();
-        ResourceLoader* loader = ResourceLoader::getInstance();
-        list->clearUnusedReference();
-        loader->purgeAllResources();
-        list->preloadGlobalAssets(loader);
-        list->preloadGameplayAssets(loader);
-        list->preloadGameWorld(WORLDMAP_TYPE_FOREST, loader);
-        list->preloadGun(GUN_TYPE_1, loader);
-        for (MonsterType kind : {MONSTER_TYPE_TROLLY, MONSTER_TYPE_JACKY}) list->preloadMonster(kind, 1, loader);
-        for (int type = 0; type < MAGIC_TYPE_COUNT; ++type) list->preloadMagic(MagicType(type), loader);
-        loader->load();
-        list->prepareGlobalAssets();
-        list->prepareGameplayAssets();
-        list->prepareGameWorld(WORLDMAP_TYPE_FOREST);
-        list->prepareGun(GUN_TYPE_1);
-        for (MonsterType kind : {MONSTER_TYPE_TROLLY, MONSTER_TYPE_JACKY}) list->prepareMonster(kind, 1);
-        for (int type = 0; type < MAGIC_TYPE_COUNT; ++type) list->prepareMagic(MagicType(type));
+        std::vector<MagicType> spells;
+        for (int type = 0; type < MAGIC_TYPE_COUNT; ++type) spells.push_back(MagicType(type));
+        engine::testing::loadBattlePacks({.map = WORLDMAP_TYPE_FOREST,
+                                          .guns = {GUN_TYPE_1},
+                                          .monsters = {MONSTER_TYPE_TROLLY, MONSTER_TYPE_JACKY},
+                                          .spells = spells});
 
         scene = engine::Scene::create();
         layer = GameWorldLayer::create();

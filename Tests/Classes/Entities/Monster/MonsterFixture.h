@@ -16,6 +16,7 @@
 #include "Helper/ResourceLoader.h"
 #include "Preferences/Constants.h"
 #include "Preferences/ResourceList.h"
+#include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
 
 namespace monster_testing {
@@ -35,18 +36,13 @@ protected:
     void SetUp() override {
         host.useRepoAssets();
         GameApplication::addSearchPaths();
-        ResourceList* list = ResourceList::getInstance();
-        ResourceLoader* loader = ResourceLoader::getInstance();
-        list->clearUnusedReference();
-        loader->purgeAllResources();
-        list->preloadGlobalAssets(loader);
-        list->preloadGameplayAssets(loader);
-        for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) list->preloadMonster(MonsterType(k), 1, loader);
-        loader->load();
-        list->prepareGlobalAssets();
-        list->prepareGameplayAssets();
-        for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) {
-            for (int level = 1; level <= levelsOf(MonsterType(k)); ++level) list->prepareMonster(MonsterType(k), level);
+        std::vector<MonsterType> kinds;
+        for (int k = 0; k < MONSTER_TYPE_COUNT; ++k) kinds.push_back(MonsterType(k));
+        engine::testing::loadBattlePacks({.monsters = kinds});
+        // Every level of each kind, from what was loaded for level 1.
+        for (MonsterType kind : kinds) {
+            for (int level = 2; level <= levelsOf(kind); ++level)
+                ResourceList::getInstance()->prepareMonster(kind, level);
         }
         scene = engine::Scene::create();
         layer = engine::Layer::create();

@@ -12,6 +12,7 @@
 #include "Helper/AudioPlayer.h"
 #include "Helper/ResourceLoader.h"
 #include "Preferences/ResourceList.h"
+#include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
 
 class BattleStage : public ::testing::Test {
@@ -37,21 +38,7 @@ protected:
     /// Makes the saved game's day one of the map's and loads the packs that a day on it uses, with the first gun's.
     void loadMap(WorldmapType map) {
         PlayerState::getInstance()->setCurrentDay(FIRST_DAY[map]);
-        ResourceList* list = ResourceList::getInstance();
-        ResourceLoader* loader = ResourceLoader::getInstance();
-        list->clearUnusedReference();
-        loader->purgeAllResources();
-        list->preloadGlobalAssets(loader);
-        list->preloadGameplayAssets(loader);
-        list->preloadGameWorld(map, loader);
-        list->preloadMagic(MAGIC_TYPE_GUARD, loader);
-        list->preloadGun(GUN_TYPE_1, loader);
-        loader->load();
-        list->prepareGlobalAssets();
-        list->prepareGameplayAssets();
-        list->prepareGameWorld(map);
-        list->prepareMagic(MAGIC_TYPE_GUARD);
-        list->prepareGun(GUN_TYPE_1);
+        engine::testing::loadBattlePacks({.map = map, .guns = {GUN_TYPE_1}, .spells = {MAGIC_TYPE_GUARD}});
     }
 
     engine::testing::HeadlessHost host;

@@ -21,6 +21,7 @@
 #include "Helper/AudioPlayer.h"
 #include "Helper/ResourceLoader.h"
 #include "Preferences/ResourceList.h"
+#include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
@@ -96,7 +97,11 @@ public:
         GameApplication::addSearchPaths();
         PlayerState* player = PlayerState::getInstance();
         player->setCurrentDay(1);
-        loadPacks(spells);
+        std::vector<MagicType> equipped;
+        for (MagicType spell : spells) {
+            if (spell != NO_SPELL) equipped.push_back(spell);
+        }
+        engine::testing::loadBattlePacks({.map = WORLDMAP_TYPE_FOREST, .guns = {GUN_TYPE_1}, .spells = equipped});
 
         scene = engine::Scene::create();
         host.director().runWithScene(scene);
@@ -147,28 +152,4 @@ public:
     engine::Ref<GameWorld> world;
     engine::Ref<GameWorldLayer> view;
     engine::Ref<GameControlLayer> controls;
-
-private:
-    void loadPacks(const std::vector<MagicType>& spells) {
-        ResourceList* list = ResourceList::getInstance();
-        ResourceLoader* loader = ResourceLoader::getInstance();
-        const WorldmapType map = WORLDMAP_TYPE_FOREST;
-        list->clearUnusedReference();
-        loader->purgeAllResources();
-        list->preloadGlobalAssets(loader);
-        list->preloadGameplayAssets(loader);
-        list->preloadGameWorld(map, loader);
-        list->preloadGun(GUN_TYPE_1, loader);
-        for (MagicType spell : spells) {
-            if (spell != NO_SPELL) list->preloadMagic(spell, loader);
-        }
-        loader->load();
-        list->prepareGlobalAssets();
-        list->prepareGameplayAssets();
-        list->prepareGameWorld(map);
-        list->prepareGun(GUN_TYPE_1);
-        for (MagicType spell : spells) {
-            if (spell != NO_SPELL) list->prepareMagic(spell);
-        }
-    }
 };
