@@ -11,6 +11,27 @@ void PhysicObject::bindBody(b2Body* body) {
     setPhysicBody(body);
 }
 
+b2Body* PhysicObject::bindCircleBody(b2World* world, engine::Vec2 position, const CircleBody& shape) {
+    b2BodyDef def;
+    def.type = shape.type;
+    def.position.Set(position.x, position.y);
+    def.linearDamping = shape.linearDamping;
+    b2Body* body = world->CreateBody(&def);
+    bindBody(body);
+
+    b2CircleShape circle;
+    circle.m_radius = shape.radius;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = shape.density;
+    fixture.friction = shape.friction;
+    fixture.isSensor = shape.sensor;
+    fixture.filter.categoryBits = shape.category;
+    fixture.filter.maskBits = shape.mask;
+    body->CreateFixture(&fixture);
+    return body;
+}
+
 bool PhysicObject::isMoving() const { return physicBody_->GetLinearVelocity().Length() >= MOVING_SPEED; }
 
 b2Vec2 PhysicObject::getPosition() const { return physicBody_->GetPosition(); }

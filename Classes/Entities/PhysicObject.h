@@ -6,6 +6,17 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
 
+/// How an actor's one circle body is made; what is left out keeps Box2D's own default.
+struct CircleBody {
+    b2BodyType type = b2_staticBody;
+    float radius = 0;  ///< metres
+    float density = 0;
+    float friction = 0.2f;
+    float linearDamping = 0;
+    bool sensor = false;
+    uint16_t category = 0x0001, mask = 0xFFFF;
+};
+
 /// A shared game object that owns the handle of one Box2D body, whose user data points back to it, so that a
 /// contact, which only knows bodies, leads straight to the two actors involved. The object does not destroy its
 /// body: each actor takes its body out of the world in its own clean-up step, in the removal phase at the end of a
@@ -49,6 +60,8 @@ public:
 protected:
     /// Points the body's user data at this object; actors call it from createBody.
     void bindBody(b2Body* body);
+    /// Makes a body of one circle at a position in metres and binds it; returns the body.
+    b2Body* bindCircleBody(b2World* world, engine::Vec2 position, const CircleBody& shape);
 
 private:
     void setFirstFixtureMask(uint16_t mask);

@@ -47,20 +47,9 @@ bool Bullet::init(BulletType type) {
 
 void Bullet::createBody(b2World* world, engine::Vec2 position) {
     const BulletRow& row = BULLETS[type_];
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.position.Set(position.x, position.y);
-    b2Body* body = world->CreateBody(&bodyDef);
-    bindBody(body);
-
-    b2CircleShape circle;
-    circle.m_radius = row.radius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.isSensor = true;
-    fixture.filter.categoryBits = row.category;
-    fixture.filter.maskBits = row.mask;
-    body->CreateFixture(&fixture);
+    bindCircleBody(
+        world, position,
+        {.type = b2_dynamicBody, .radius = row.radius, .sensor = true, .category = row.category, .mask = row.mask});
 }
 
 void Bullet::setSprite(engine::Ref<BulletSprite> sprite) { sprite_ = std::move(sprite); }

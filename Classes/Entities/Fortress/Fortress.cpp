@@ -27,17 +27,7 @@ bool Fortress::initWithWorld(b2World* world, Vec2 position) {
     return sprite_ != nullptr;
 }
 
-void Fortress::createBody(b2World* world, Vec2 position) {
-    b2BodyDef def;
-    def.position.Set(position.x, position.y);
-    b2Body* body = world->CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = BODY_RADIUS;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    body->CreateFixture(&fixture);
-    bindBody(body);
-}
+void Fortress::createBody(b2World* world, Vec2 position) { bindCircleBody(world, position, {.radius = BODY_RADIUS}); }
 
 void Fortress::update(float dt) {
     buffs_.update(dt,

@@ -51,23 +51,14 @@ bool Asep::initWithWorld(b2World* world, engine::Vec2 position) {
 }
 
 void Asep::createBody(b2World* world, engine::Vec2 position) {
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.position.Set(position.x, position.y);
-    bodyDef.linearDamping = constants::LINEAR_DAMPING;
-    b2Body* body = world->CreateBody(&bodyDef);
-    bindBody(body);
-
-    b2CircleShape circle;
-    circle.m_radius = ASEP_SIZE;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = ASEP_DENSITY;
-    fixture.friction = 0;
-    fixture.restitution = 0;
-    fixture.filter.categoryBits = constants::CATEGORY_PLAYER;
-    fixture.filter.maskBits = constants::MASK_PLAYER;
-    body->CreateFixture(&fixture);
+    b2Body* body = bindCircleBody(world, position,
+                                  {.type = b2_dynamicBody,
+                                   .radius = ASEP_SIZE,
+                                   .density = ASEP_DENSITY,
+                                   .friction = 0,
+                                   .linearDamping = constants::LINEAR_DAMPING,
+                                   .category = constants::CATEGORY_PLAYER,
+                                   .mask = constants::MASK_PLAYER});
     // A new hero faces straight down the screen.
     body->SetTransform(body->GetPosition(), -b2_pi / 2);
 }

@@ -26,22 +26,14 @@ bool Monster::initWithWorld(b2World* world, engine::Vec2 position) {
 }
 
 void Monster::createBody(b2World* world, engine::Vec2 position) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(position.x, position.y);
-    def.linearDamping = constants::LINEAR_DAMPING;
-    b2Body* body = world->CreateBody(&def);
-    bindBody(body);
-
-    b2CircleShape circle;
-    circle.m_radius = kind_->size;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = kind_->density;
-    fixture.friction = 0;
-    fixture.filter.categoryBits = constants::CATEGORY_MONSTER;
-    fixture.filter.maskBits = constants::MASK_MONSTER;
-    body->CreateFixture(&fixture);
+    bindCircleBody(world, position,
+                   {.type = b2_dynamicBody,
+                    .radius = kind_->size,
+                    .density = kind_->density,
+                    .friction = 0,
+                    .linearDamping = constants::LINEAR_DAMPING,
+                    .category = constants::CATEGORY_MONSTER,
+                    .mask = constants::MASK_MONSTER});
 }
 
 bool Monster::initWithLevel(int level, b2World* world, engine::Vec2 position) {
