@@ -19,6 +19,7 @@
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/LabelSearch.h"
 #include "Tests/Support/ScreenPicture.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/CutsceneLayer.h"
@@ -76,15 +77,8 @@ protected:
         }
         return done();
     }
-    int labels(const std::string& text) const { return count(scene->getCutsceneLayer(), text); }
-    static int count(engine::Node* root, const std::string& text) {
-        int n = 0;
-        for (const engine::Ref<engine::Node>& child : root->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child.get());
-            n += label && label->getString() == text;
-            n += count(child, text);
-        }
-        return n;
+    int labels(const std::string& text) const {
+        return int(engine::testing::labelsUnder(scene->getCutsceneLayer(), text).size());
     }
 
     engine::testing::HeadlessHost host;

@@ -25,6 +25,7 @@
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/LabelSearch.h"
 #include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
@@ -106,7 +107,7 @@ protected:
         return n;
     }
     /// The overlay's labels that read `text`.
-    int shown(const std::string& text) const { return count(cutscene, text); }
+    int shown(const std::string& text) const { return int(engine::testing::labelsUnder(cutscene, text).size()); }
 
     static float timeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
 
@@ -123,15 +124,4 @@ protected:
     engine::Ref<GameControlLayer> controlView;
     engine::Ref<CutsceneLayer> cutscene;
     engine::Ref<GameWorldController> controller;
-
-private:
-    static int count(engine::Node* root, const std::string& text) {
-        int n = 0;
-        for (const engine::Ref<engine::Node>& child : root->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child.get());
-            n += label && label->getString() == text;
-            n += count(child, text);
-        }
-        return n;
-    }
 };

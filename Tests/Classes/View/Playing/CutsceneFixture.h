@@ -14,6 +14,7 @@
 #include "Engine/text/Label.h"
 #include "Tests/Support/BattleAssets.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/LabelSearch.h"
 #include "View/Playing/CutsceneLayer.h"
 
 class CutsceneFixture : public ::testing::Test {
@@ -44,15 +45,8 @@ protected:
 
     void tap() { host.tap({100, 100}); }
 
-    /// Labels under a node, depth first, whose text is `text` (any text when empty).
     static std::vector<engine::Label*> labels(engine::Node* root, const std::string& text = {}) {
-        std::vector<engine::Label*> found;
-        for (const engine::Ref<engine::Node>& child : root->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child.get());
-            if (label && (text.empty() || label->getString() == text)) found.push_back(label);
-            for (engine::Label* deeper : labels(child, text)) found.push_back(deeper);
-        }
-        return found;
+        return engine::testing::labelsUnder(root, text);
     }
     engine::Label* label(const std::string& text) const {
         std::vector<engine::Label*> found = labels(overlay, text);
