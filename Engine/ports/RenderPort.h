@@ -49,7 +49,8 @@ public:
     /// The live port with that serial, or null once it is gone.
     static RenderPort* findLive(uint64_t serial);
 
-    /// A texture from tightly packed RGBA8 pixels, premultiplied as the flag says.
+    /// A texture from tightly packed RGBA8 pixels; `smooth` filters it linearly when scaled, else each point takes
+    /// the nearest pixel.
     virtual TextureId createTexture(int width, int height, const uint8_t* rgba, bool smooth) = 0;
     virtual void updateTexture(TextureId id, const uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureId id) = 0;
