@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ constexpr float TOUR_WAIT = 180.0f;
 constexpr int CRYSTAL_RESERVE = 4;
 /// Purchases in one visit at most, so that a visit stays short once money piles up.
 constexpr int PURCHASES_PER_VISIT = 80;
-/// Shop visits in a row without a won day after which fair play is stuck on that day (`--stuck`).
-constexpr int STUCK_VISITS = 25;
+/// Shop visits in a row without a won day after which fair play is stuck on that day (`--stuck`): a player who
+/// loses keeps buying with what the losses pay, and some days of the first map take him well over a hundred tries.
+constexpr int STUCK_VISITS = 60;
 /// Crystals in a prepared best saved game, for a few refills.
 constexpr int PREPARED_CRYSTALS = 12;
 
@@ -50,6 +52,19 @@ constexpr MagicType SPELL_RANK[] = {
     MAGIC_TYPE_BLACKHOLE,  MAGIC_TYPE_LIGHTNING2, MAGIC_TYPE_FIRE2, MAGIC_TYPE_ICE2,
     MAGIC_TYPE_LIGHTNING1, MAGIC_TYPE_FIRE1,      MAGIC_TYPE_ICE1,  MAGIC_TYPE_AMPLIFY_DAMAGE,
     MAGIC_TYPE_RAPID_FIRE, MAGIC_TYPE_GUARD,      MAGIC_TYPE_HEAL};
+
+/// Against a boss, which no spell binds and a strike barely scratches, the spells that make the hero's gun
+/// deadlier come first.
+constexpr MagicType BOSS_SPELL_RANK[] = {MAGIC_TYPE_AMPLIFY_DAMAGE, MAGIC_TYPE_RAPID_FIRE, MAGIC_TYPE_BLACKHOLE,
+                                         MAGIC_TYPE_LIGHTNING2,     MAGIC_TYPE_FIRE2,      MAGIC_TYPE_ICE2,
+                                         MAGIC_TYPE_LIGHTNING1,     MAGIC_TYPE_FIRE1,      MAGIC_TYPE_ICE1,
+                                         MAGIC_TYPE_GUARD,          MAGIC_TYPE_HEAL};
+static_assert(std::size(BOSS_SPELL_RANK) == std::size(SPELL_RANK));
+
+/// The spells' order for the day to come.
+const MagicType* spellRank() {
+    return GameWorld::isBossIncoming(PlayerState::getInstance()->getCurrentDay()) ? BOSS_SPELL_RANK : SPELL_RANK;
+}
 
 /// Crystals a refill in the days must leave: more than a player holds, so the campaign buys none on ordinary
 /// days, where crystals spent in the shop carry it further than mana bought in the days. A boss day refills
@@ -61,15 +76,10 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
-/// Whether a crystal price leaves the reserve.
-bool leavesReserve(const Shopper& shopper, int item) {
-    return !shopper.paidInCrystals(item) ||
-           PlayerState::getInstance()->getGem() - int(shopper.price(item)) >= CRYSTAL_RESERVE;
-}
-
-/// A gun's damage a second, its worth.
+/// A gun's damage a second on the day to come, its worth.
 float gunWorth(int type) {
     const engine::Ref<Gun> gun = Gun::createGun(GunType(type));
+    if (gun) gun->updateAttributes(PlayerState::getInstance());
     return gun ? float(gun->getBaseAtk()) / gun->getAspd() : 0;
 }
 
@@ -89,6 +99,8 @@ public:
     }
 
     Shopper& shopper() { return shopper_; }
+    /// Whether the crystals are kept for a gun they do not cover yet.
+    bool savingForGun() const { return reserve_ == NO_REFILLS; }
     /// What was bought, with the levels reached.
     const std::string& list() const { return list_; }
 
@@ -103,27 +115,47 @@ private:
         return true;
     }
 
+    /// Whether a crystal price leaves the reserve.
+    bool leavesReserve(const Shopper& shopper, int item) const {
+        return !shopper.paidInCrystals(item) ||
+               PlayerState::getInstance()->getGem() - int(shopper.price(item)) >= reserve_;
+    }
+
+    /// The best gun on sale when the balance covers it; when the best is paid in crystals and they do not cover it
+    /// yet, every crystal is kept for it.
     void buyGun() {
         shopper_.goToPage(UPGRADE_PAGE_GUN);
         const float carried = gunWorth(PlayerState::getInstance()->getGunEquipped());
-        int best = -1;
+        int best = -1, bestOnSale = -1;
         for (int item = 0; item < shopper_.page().getItemCount(); ++item) {
-            if (!shopper_.affordable(item) || !leavesReserve(shopper_, item) || gunWorth(item) <= carried) continue;
+            if (!shopper_.page().isAvailable(item) || gunWorth(item) <= carried) continue;
+            if (bestOnSale < 0 || gunWorth(item) > gunWorth(bestOnSale)) bestOnSale = item;
+            if (!shopper_.affordable(item) || !leavesReserve(shopper_, item)) continue;
             if (best < 0 || gunWorth(item) > gunWorth(best)) best = item;
+        }
+        if (bestOnSale >= 0 && bestOnSale != best && shopper_.paidInCrystals(bestOnSale)) {
+            reserve_ = NO_REFILLS;
+            if (best >= 0 && shopper_.paidInCrystals(best)) best = -1;
         }
         if (best >= 0) buy(UPGRADE_PAGE_GUN, best);
     }
 
-    /// The kinds a slotted page should carry, best first, among those owned.
-    std::vector<int> wanted(int page, int slots) {
+    /// Every kind of a slotted page, best first.
+    static std::vector<int> ranked(int page) {
         std::vector<int> order;
         if (page == UPGRADE_PAGE_MAGIC) {
-            for (MagicType spell : SPELL_RANK) order.push_back(spell);
+            const MagicType* rank = spellRank();
+            order.assign(rank, rank + std::size(SPELL_RANK));
         } else {
             for (int orb = ORB_TYPE_COUNT - 1; orb >= 0; --orb) order.push_back(orb);
         }
+        return order;
+    }
+
+    /// The kinds a slotted page should carry, best first, among those owned.
+    std::vector<int> wanted(int page, int slots) {
         std::vector<int> chosen;
-        for (int kind : order) {
+        for (int kind : ranked(page)) {
             if (int(chosen.size()) < slots && shopper_.page().isBought(kind)) chosen.push_back(kind);
         }
         return chosen;
@@ -143,7 +175,7 @@ private:
         for (bool more = true; more && bought_ < PURCHASES_PER_VISIT;) {
             more = false;
             const std::vector<int> carried = wanted(page, slots);
-            for (int item = 0; item < shopper_.page().getItemCount(); ++item) {
+            for (int item : ranked(page)) {
                 const bool slotFree = int(carried.size()) < slots;
                 if (shopper_.page().isBought(item) || !shopper_.affordable(item) ||
                     (!slotFree && !leavesReserve(shopper_, item)))
@@ -171,11 +203,10 @@ private:
         }
     }
 
-    bool better(int page, int kind, int than) const {
-        if (page == UPGRADE_PAGE_ORB) return kind > than;
-        for (MagicType spell : SPELL_RANK) {
-            if (spell == kind) return true;
-            if (spell == than) return false;
+    static bool better(int page, int kind, int than) {
+        for (int ahead : ranked(page)) {
+            if (ahead == kind) return true;
+            if (ahead == than) return false;
         }
         return false;
     }
@@ -208,6 +239,8 @@ private:
     }
 
     Shopper shopper_;
+    /// Crystals that purchases must leave, but for a spell for an empty slot.
+    int reserve_ = CRYSTAL_RESERVE;
     int bought_ = 0;
     std::string list_;
 };
@@ -290,7 +323,7 @@ int runCampaign(Arguments& args) {
     };
     int won = 0, lost = 0, visitsWithoutWin = 0;
     Ladder ladder;
-    bool ending = false;
+    bool ending = false, savingForGun = false;
     std::string stop = "days";
     try {
         if (from > 0) {
@@ -335,12 +368,13 @@ int runCampaign(Arguments& args) {
                     say(ladder.climb(player.getCurrentDay(), stuckVisits * attempts));
                     visitsWithoutWin = 0;
                 }
+                savingForGun = spender.savingForGun();
                 spender.shopper().startDay();
                 continue;
             }
             DayRun run(driver, Plan::FIGHT, attempts, stall, limit);
             const int day = PlayerState::getInstance()->getCurrentDay();
-            run.setCrystalReserve(GameWorld::isBossIncoming(day) ? CRYSTAL_RESERVE : NO_REFILLS);
+            run.setCrystalReserve(GameWorld::isBossIncoming(day) && !savingForGun ? CRYSTAL_RESERVE : NO_REFILLS);
             const std::string outcome = run.run();
             for (const Attempt& attempt : run.attempts()) {
                 if (attempt.outcome == "lost") ++lost;

@@ -36,8 +36,10 @@ constexpr float REFILL_INTERVAL = 5.0f;
 constexpr float TOUR_INTERVAL = 1.0f;
 /// The share of full mana under which a refill is bought.
 constexpr float LOW_MANA = 0.3f;
-/// How far the knob is pushed, as a share of the stick's radius.
+/// How far the knob is pushed, as a share of the stick's radius; running from the boss, the finger goes past the
+/// stick's rim, for the hero's full speed: at the usual push he is slower than the boss.
 constexpr float PUSH = 0.8f;
+constexpr float RIM_PUSH = 1.2f;
 /// A push too small to move anyone, for taking a stick without steering.
 constexpr engine::Vec2 TOUCH_ONLY{0.01f, 0};
 constexpr int SPELL_FINGER = 3;
@@ -134,7 +136,7 @@ void DayPlayer::lift() {
     spellStep_ = 0;
 }
 
-void DayPlayer::hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction) {
+void DayPlayer::hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction, float push) {
     const engine::Vec2 centre = stick->getParent()->convertToWorldSpace(stick->getPosition());
     if (finger.down && !stick->getControlling()) {
         // The stick let the finger go (switched off, or the finger was cancelled): take it up again.
@@ -152,7 +154,7 @@ void DayPlayer::hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 d
         (&finger == &move_ ? movedOnce_ : shotOnce_) |= finger.down;
         return;
     }
-    host_->touchMove(finger.id, centre + direction * (stick->getRadius() * PUSH));
+    host_->touchMove(finger.id, centre + direction * (stick->getRadius() * push));
 }
 
 void DayPlayer::act(PlayingScene& scene, float dt) {
@@ -168,12 +170,14 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
 
     if (style_ == Style::IDLE) {
         // Both sticks once, so the waves come; then hands off.
-        hold(move_, hud->getMoveJoystick(), movedOnce_ ? engine::Vec2{} : TOUCH_ONLY);
-        hold(shoot_, hud->getShootJoystick(), shotOnce_ ? engine::Vec2{} : TOUCH_ONLY);
+        hold(move_, hud->getMoveJoystick(), movedOnce_ ? engine::Vec2{} : TOUCH_ONLY, PUSH);
+        hold(shoot_, hud->getShootJoystick(), shotOnce_ ? engine::Vec2{} : TOUCH_ONLY, PUSH);
         return;
     }
 
     Asep* hero = world->getAsep();
+    played_ += dt;
+    if (hero->getDead() && heroFellAt_ < 0) heroFellAt_ = played_;
     const engine::Vec2 heroAt = hero->getPositionInVec2();
     const engine::Vec2 fortressAt = world->getFortress()->getPositionInVec2();
     Monster* threat = nearestMonster(*world, fortressAt);
@@ -181,14 +185,17 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
 
     // The hero guards his post before the fortress and steps back from a monster that comes too close.
     engine::Vec2 steer = towards(heroAt, fortressAt + POST_OFFSET, POST_DISTANCE);
+    // Stepping back, he keeps to the side of his post, so that a chasing monster cannot pin him to the world's edge.
     if (nearest && nearest->getPositionInVec2().distance(heroAt) < CLOSE_DISTANCE) {
-        steer = (heroAt - nearest->getPositionInVec2()).normalized();
+        steer = runFrom(heroAt, nearest->getPositionInVec2(), fortressAt + POST_OFFSET);
     }
     if (const std::optional<engine::Vec2> walk = guide().walk(scene, dt)) steer = *walk;
+    float push = PUSH;
     engine::Vec2 aim = nearest ? (nearest->getPositionInVec2() - heroAt).normalized() : engine::Vec2{};
     if (const std::optional<engine::Vec2> shots = guide().aim(scene)) aim = *shots;
     // Against the boss: out of its lightning's marks first, then out of its reach, shooting it all the while.
     if (Monster* boss = fightingBoss(*world)) {
+        bossHp_ = boss->getHp();
         const engine::Vec2 bossAt = boss->getPositionInVec2();
         // He circles it between his post and the middle of the world: room to run, and the fortress near.
         const engine::Vec2 middle{constants::WORLD_WIDTH / 2, constants::WORLD_HEIGHT / 2};
@@ -196,14 +203,16 @@ void DayPlayer::act(PlayingScene& scene, float dt) {
         engine::Vec2 mark;
         if (nearestMark(*scene.getWorldLayer(), heroAt, MARK_KEEP_OFF, mark)) {
             steer = runFrom(heroAt, mark, home);
+            push = RIM_PUSH;
         } else if (bossAt.distance(heroAt) < BOSS_KEEP_OFF) {
             steer = runFrom(heroAt, bossAt, home);
+            push = RIM_PUSH;
         }
         aim = (bossAt - heroAt).normalized();
     }
     if (hero->getDead()) steer = aim = {};
-    hold(move_, hud->getMoveJoystick(), movedOnce_ || steer != engine::Vec2{} ? steer : TOUCH_ONLY);
-    hold(shoot_, hud->getShootJoystick(), shotOnce_ || aim != engine::Vec2{} ? aim : TOUCH_ONLY);
+    hold(move_, hud->getMoveJoystick(), movedOnce_ || steer != engine::Vec2{} ? steer : TOUCH_ONLY, push);
+    hold(shoot_, hud->getShootJoystick(), shotOnce_ || aim != engine::Vec2{} ? aim : TOUCH_ONLY, PUSH);
 
     const bool tourCast = guide().spellTarget(scene) && sinceSpell_ >= TOUR_INTERVAL;
     if (spellStep_ != 0 || tourCast || (threat && wavesStarted() && sinceSpell_ >= SPELL_INTERVAL && manaCovers()))

@@ -39,6 +39,9 @@ public:
     void setCrystalReserve(int crystals) { crystalReserve_ = crystals; }
     /// Mana refills bought so far.
     int refills() const { return refills_; }
+    /// The boss's HP when last seen, or -1 while no boss has come; seconds played when the hero fell, or -1.
+    int bossHp() const { return bossHp_; }
+    float heroFellAt() const { return heroFellAt_; }
 
     /// A finger down and up on the middle of a node.
     static void tapNode(engine::testing::HeadlessHost& host, const engine::Node* node);
@@ -46,13 +49,13 @@ public:
     static engine::Vec2 centreOf(const engine::Node* node);
 
 private:
-    /// One finger on a stick: down on the stick's home, then held at `direction` (within the unit circle) from the
-    /// stick's centre; a zero direction lifts it.
+    /// One finger on a stick: down on the stick's home, then held at `direction` (a unit vector or shorter) times
+    /// `push` stick radii from the stick's centre; a zero direction lifts it.
     struct StickFinger {
         int id;
         bool down = false;
     };
-    void hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction);
+    void hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 direction, float push);
     void castNow(PlayingScene& scene);
     /// Whether the mage's mana covers the spell of the slot to cast next.
     bool manaCovers() const;
@@ -77,6 +80,9 @@ private:
     bool shotOnce_ = false;
     int refills_ = 0;
     int crystalReserve_ = 0;
+    int bossHp_ = -1;
+    float played_ = 0;       ///< seconds
+    float heroFellAt_ = -1;  ///< seconds
 };
 
 }  // namespace playtest

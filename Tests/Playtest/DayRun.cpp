@@ -96,6 +96,24 @@ void DayRun::awaitShop(bool won) {
     }
 }
 
+std::string DayRun::describe(PlayingScene& scene) const {
+    GameWorld* world = scene.getController()->getGameWorld();
+    const auto at = [](engine::Vec2 p) {
+        char text[48];
+        std::snprintf(text, sizeof text, "(%.1f, %.1f)", double(p.x), double(p.y));
+        return std::string(text);
+    };
+    std::string text = "state " + std::to_string(scene.getState()) + ", hero at " +
+                       at(world->getAsep()->getPositionInVec2()) + " hp " + std::to_string(world->getAsep()->getHp()) +
+                       ", fortress hp " + std::to_string(world->getFortress()->getHp()) + ", monsters:";
+    for (const engine::Ref<Monster>& monster : world->getMonsters()) {
+        text += " type " + std::to_string(monster->getType()) + " at " + at(monster->getPositionInVec2()) + " hp " +
+                std::to_string(monster->getHp()) + (monster->getIgnored() ? " ignored" : "") +
+                (monster->getDead() ? " dead" : "");
+    }
+    return text;
+}
+
 std::vector<long> DayRun::signature(PlayingScene& scene) const {
     GameWorld* world = scene.getController()->getGameWorld();
     std::vector<long> s{world->getMonsterKilled(), long(world->getMonsters().size()), world->getFortress()->getHp(),
@@ -123,8 +141,12 @@ void DayRun::record(PlayingScene& scene, const std::string& outcome, float secon
               PlayerState::getInstance()->totalSpellCasted() - spellsBefore_,
               player_.refills(),
               seconds};
-    std::printf("day %d %s kills %d gold %d crystals %d spells %d refills %d seconds %.0f\n", a.day, a.outcome.c_str(),
+    std::printf("day %d %s kills %d gold %d crystals %d spells %d refills %d seconds %.0f", a.day, a.outcome.c_str(),
                 a.kills, a.gold, a.crystals, a.spells, a.refills, double(a.seconds));
+    // A boss day tells how far the boss was brought down, and when the hero fell.
+    if (player_.bossHp() >= 0) std::printf(" boss hp %d", player_.bossHp());
+    if (player_.heroFellAt() >= 0) std::printf(" hero fell at %.0f", double(player_.heroFellAt()));
+    std::printf("\n");
     std::fflush(stdout);
     played_.push_back(std::move(a));
 }
@@ -180,7 +202,9 @@ std::string DayRun::playAttempt(PlayingScene& scene) {
         }
         std::vector<long> now = signature(scene);
         sinceChange = now == last ? sinceChange + FRAME : 0;
-        if (sinceChange >= stall_) throw Failure{"nothing changed for " + std::to_string(int(stall_)) + " s"};
+        if (sinceChange >= stall_) {
+            throw Failure{"nothing changed for " + std::to_string(int(stall_)) + " s: " + describe(scene)};
+        }
         last = std::move(now);
     }
     if (t >= limit_) throw Failure{"the day did not end within " + std::to_string(int(limit_)) + " s"};

@@ -60,6 +60,8 @@ private:
     void awaitShop(bool won);
     /// What changes while a day goes on; the same value for `stall` seconds is a stall.
     std::vector<long> signature(PlayingScene& scene) const;
+    /// Where the hero, the fortress and the monsters stand, for a stall's report.
+    std::string describe(PlayingScene& scene) const;
     void record(PlayingScene& scene, const std::string& outcome, float seconds);
     PlayingScene& running() const;
     DayPlayer freshPlayer() const;
