@@ -71,11 +71,6 @@ const MagicType* spellRank() {
 /// down to the shop's reserve.
 constexpr int NO_REFILLS = 1 << 30;
 
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 /// A gun's damage a second on the day to come, its worth.
 float gunWorth(int type) {
     const engine::Ref<Gun> gun = Gun::createGun(GunType(type));
@@ -309,13 +304,12 @@ int runCampaign(Arguments& args) {
         !args.takeSeconds("budget", 1e9f, budget, error)) {
         return usageError(error);
     }
-    const std::optional<std::string> dataDirFlag = args.take("data-dir");
-    const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    RunFolder folder;
+    if (!folder.take(args, error)) return usageError(error);
+    const std::string& dataDir = folder.path();
+    const bool verbose = folder.verbose();
 
     Watchdog watchdog(verbose);
-    std::optional<engine::testing::TemporaryFolder> temporary;
-    const std::string dataDir = dataDirFlag ? *dataDirFlag : temporary.emplace().path();
     GameApplication application;
     const auto began = std::chrono::steady_clock::now();
     const auto wallSeconds = [&] {

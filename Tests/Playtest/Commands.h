@@ -1,7 +1,11 @@
 #pragma once
 // The playtest driver's commands. Each takes its flags and returns the process's exit status.
 
+#include <optional>
+#include <string>
+
 #include "Tests/Playtest/Arguments.h"
+#include "Tests/Support/ImageFiles.h"
 
 namespace playtest {
 
@@ -9,6 +13,24 @@ namespace playtest {
 inline constexpr int EXIT_PASSED = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
+
+/// Prints a line of a run at once, so that a run stopped midway shows how far it got.
+void say(const std::string& line);
+
+/// The data folder and the switch that a command playing from a launch takes last: `--data-dir DIR`, or a new
+/// temporary folder (never the player's own) that lives as long as this; and `--verbose`.
+class RunFolder {
+public:
+    /// Takes both, then checks that no flag is left over; false, with the reason, otherwise.
+    bool take(Arguments& args, std::string& error);
+    const std::string& path() const { return path_; }
+    bool verbose() const { return verbose_; }
+
+private:
+    std::optional<engine::testing::TemporaryFolder> temporary_;
+    std::string path_;
+    bool verbose_ = false;
+};
 
 /// Plays one day from a prepared saved game (DayCommand.cpp).
 int runDay(Arguments& args);

@@ -34,12 +34,6 @@ constexpr float TOUR_WAIT = 180.0f;
 constexpr int PREPARED_GOLD = 60000;
 constexpr int PREPARED_CRYSTALS = 900;
 
-/// Prints a line of the run.
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 /// Plays the running day to a win, retrying lost attempts; the shop must follow.
 void winDay(Driver& driver, float stall, float limit) {
     DayRun run(driver, Plan::FIGHT, DAY_ATTEMPTS, stall, limit);
@@ -176,13 +170,11 @@ int runLoop(Arguments& args) {
         !args.takeSeconds("stall", 60, stall, error) || !args.takeSeconds("limit", 1200, limit, error)) {
         return usageError(error);
     }
-    const std::optional<std::string> dataDirFlag = args.take("data-dir");
-    const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    RunFolder folder;
+    if (!folder.take(args, error)) return usageError(error);
+    const std::string& dataDir = folder.path();
 
-    Watchdog watchdog(verbose);
-    std::optional<engine::testing::TemporaryFolder> temporary;
-    const std::string dataDir = dataDirFlag ? *dataDirFlag : temporary.emplace().path();
+    Watchdog watchdog(folder.verbose());
     GameApplication application;
     std::string stage = "the first start";
     try {

@@ -82,11 +82,6 @@ constexpr float ANSWER_TRY = 2.0f;
 /// Metres the hero must move under a held stick to count as an answer.
 constexpr float HERO_MOVES = 0.05f;
 
-void say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 /// What has the screen, in a word, for the lines.
 std::string kindOf(engine::Scene* scene) {
     if (!scene) return "nothing";
@@ -545,13 +540,11 @@ int runMonkey(Arguments& args) {
         !args.takeInt("day", 0, GameWorld::LAST_DAY, 0, day, error) || !args.takeSeconds("stall", 60, stall, error)) {
         return usageError(error);
     }
-    const std::optional<std::string> dataDirFlag = args.take("data-dir");
-    const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    RunFolder folder;
+    if (!folder.take(args, error)) return usageError(error);
+    const std::string& dataDir = folder.path();
 
-    Watchdog watchdog(verbose);
-    std::optional<engine::testing::TemporaryFolder> temporary;
-    const std::string dataDir = dataDirFlag ? *dataDirFlag : temporary.emplace().path();
+    Watchdog watchdog(folder.verbose());
     GameApplication application;
     std::string stage = "the monkey's frames";
     std::optional<Monkey> monkey;

@@ -51,13 +51,11 @@ int runTutorial(Arguments& args) {
         !args.takeSeconds("limit", 1200, limit, error)) {
         return usageError(error);
     }
-    const std::optional<std::string> dataDirFlag = args.take("data-dir");
-    const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    RunFolder folder;
+    if (!folder.take(args, error)) return usageError(error);
+    const std::string& dataDir = folder.path();
 
-    Watchdog watchdog(verbose);
-    std::optional<engine::testing::TemporaryFolder> temporary;
-    const std::string dataDir = dataDirFlag ? *dataDirFlag : temporary.emplace().path();
+    Watchdog watchdog(folder.verbose());
     GameApplication application;
     try {
         Launch launch(application, watchdog, dataDir, seed);
