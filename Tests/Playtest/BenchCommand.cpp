@@ -352,15 +352,11 @@ int runBench(Arguments& args) {
     float seconds = 0;
     if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) || !args.takeInt("days", 1, 1000, 100, days, error) ||
         !args.takeSeconds("seconds", 20, seconds, error)) {
-        std::fprintf(stderr, "playtest bench: %s\n", error.c_str());
-        return EXIT_USAGE;
+        return usageError("bench", error);
     }
     const std::string dataDir = args.take("data-dir").value_or("");
     const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) {
-        std::fprintf(stderr, "playtest bench: %s\n", error.c_str());
-        return EXIT_USAGE;
-    }
+    if (!args.finish(error)) return usageError("bench", error);
 
     Watchdog watchdog(verbose);
     try {

@@ -284,11 +284,6 @@ private:
     std::vector<int> unwon_;
 };
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest campaign: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runCampaign(Arguments& args) {
@@ -302,10 +297,10 @@ int runCampaign(Arguments& args) {
         !args.takeInt("from", 1, GameWorld::LAST_DAY, -1, from, error) ||
         !args.takeSeconds("stall", 60, stall, error) || !args.takeSeconds("limit", 1200, limit, error) ||
         !args.takeSeconds("budget", 1e9f, budget, error)) {
-        return usageError(error);
+        return usageError("campaign", error);
     }
     RunFolder folder;
-    if (!folder.take(args, error)) return usageError(error);
+    if (!folder.take(args, error)) return usageError("campaign", error);
     const std::string& dataDir = folder.path();
     const bool verbose = folder.verbose();
 

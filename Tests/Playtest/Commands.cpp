@@ -4,6 +4,11 @@
 
 namespace playtest {
 
+int usageError(const char* command, const std::string& error) {
+    std::fprintf(stderr, "playtest %s: %s\n", command, error.c_str());
+    return EXIT_USAGE;
+}
+
 void say(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

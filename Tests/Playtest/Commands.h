@@ -14,6 +14,9 @@ inline constexpr int EXIT_PASSED = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
+/// Says on the standard error what is wrong with a command's line, as "playtest COMMAND: ERROR"; EXIT_USAGE.
+int usageError(const char* command, const std::string& error);
+
 /// Prints a line of a run at once, so that a run stopped midway shows how far it got.
 void say(const std::string& line);
 

@@ -80,11 +80,6 @@ void replayLastDay(Driver& driver, Plan plan, int attempts, float stall, float l
     std::printf("replayed day %d from the title menu: won, the shop, the game still finished\n", GameWorld::LAST_DAY);
 }
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest day: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runDay(Arguments& args) {
@@ -92,27 +87,28 @@ int runDay(Arguments& args) {
     WorldmapType map = WORLDMAP_TYPE_FOREST;
     const std::optional<std::string> mapText = args.take("map");
     if (!mapText || !parseMap(*mapText, map))
-        return usageError("--map wants forest, desert, ruin, cave, mountain or 0-4");
+        return usageError("day", "--map wants forest, desert, ruin, cave, mountain or 0-4");
     Plan plan = Plan::FIGHT;
     const std::optional<std::string> planText = args.take("plan");
-    if (planText && !parsePlan(*planText, plan)) return usageError("--plan wants fight, idle, pause, retry or quit");
+    if (planText && !parsePlan(*planText, plan))
+        return usageError("day", "--plan wants fight, idle, pause, retry or quit");
     int seed = -1, day = 0, attempts = 0;
     float stall = 0, limit = 0;
     if (!args.takeInt("seed", 0, INT32_MAX, -1, seed, error) ||
         !args.takeInt("day", 1, GameWorld::LAST_DAY, ordinaryDayOf(map), day, error) ||
         !args.takeInt("attempts", 1, 100, 1, attempts, error) || !args.takeSeconds("stall", 60, stall, error) ||
         !args.takeSeconds("limit", 1200, limit, error)) {
-        return usageError(error);
+        return usageError("day", error);
     }
-    if (seed < 0) return usageError("--seed N is required");
-    if (GameWorld::getMapType(day) != map) return usageError("--day is not a day of that map");
+    if (seed < 0) return usageError("day", "--seed N is required");
+    if (GameWorld::getMapType(day) != map) return usageError("day", "--day is not a day of that map");
     const std::optional<std::string> expect = args.take("expect");
     if (expect && *expect != "won" && *expect != "lost" && *expect != "quit") {
-        return usageError("--expect wants won, lost or quit");
+        return usageError("day", "--expect wants won, lost or quit");
     }
     const std::string dataDir = args.take("data-dir").value_or("");
     const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    if (!args.finish(error)) return usageError("day", error);
 
     Watchdog watchdog(verbose);
     HeadlessHost host;

@@ -445,30 +445,27 @@ bool parseSize(const std::string& text, desktop::PixelSize& size) {
     return true;
 }
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest gallery: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runGallery(Arguments& args) {
     std::string error;
     const std::optional<std::string> folder = args.takeWord();
-    if (!folder) return usageError("the folder to keep the pictures in is missing");
+    if (!folder) return usageError("gallery", "the folder to keep the pictures in is missing");
     desktop::PixelSize size{1136, 640};
     const std::optional<std::string> sizeText = args.take("size");
-    if (sizeText && !parseSize(*sizeText, size)) return usageError("--size wants WxH, from 320x240 to 4096x4096");
+    if (sizeText && !parseSize(*sizeText, size))
+        return usageError("gallery", "--size wants WxH, from 320x240 to 4096x4096");
     int seed = 1;
-    if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error)) return usageError(error);
+    if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error)) return usageError("gallery", error);
     const std::string only = args.take("only").value_or("");
     const std::string dataDir = args.take("data-dir").value_or("");
     const bool verbose = args.takeSwitch("verbose");
-    if (!args.finish(error)) return usageError(error);
+    if (!args.finish(error)) return usageError("gallery", error);
 
     std::error_code made;
     std::filesystem::create_directories(*folder, made);
-    if (!std::filesystem::is_directory(*folder, made)) return usageError("cannot make the folder " + *folder);
+    if (!std::filesystem::is_directory(*folder, made))
+        return usageError("gallery", "cannot make the folder " + *folder);
     ScreenCamera camera(size);
     if (!camera.ready()) {
         std::printf("FAILED gallery: no off-screen window: %s\n", camera.error().c_str());
@@ -495,7 +492,7 @@ int runGallery(Arguments& args) {
         std::fflush(stdout);
         if (watchdog.fault()) break;  // the log's fault stays; the shots after it would only repeat it
     }
-    if (kept + failed == 0) return usageError("no shot is named like '" + only + "'");
+    if (kept + failed == 0) return usageError("gallery", "no shot is named like '" + only + "'");
     std::printf("%d pictures kept in %s, %d failed\n", kept, folder->c_str(), failed);
     return failed == 0 ? EXIT_PASSED : EXIT_FAILED;
 }

@@ -154,11 +154,6 @@ void shopEveryPage(Driver& driver, UpgradeScene& shop, bool strict) {
     }
 }
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest loop: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runLoop(Arguments& args) {
@@ -168,10 +163,10 @@ int runLoop(Arguments& args) {
     if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) ||
         !args.takeInt("day", 0, GameWorld::LAST_DAY - 1, 0, day, error) ||
         !args.takeSeconds("stall", 60, stall, error) || !args.takeSeconds("limit", 1200, limit, error)) {
-        return usageError(error);
+        return usageError("loop", error);
     }
     RunFolder folder;
-    if (!folder.take(args, error)) return usageError(error);
+    if (!folder.take(args, error)) return usageError("loop", error);
     const std::string& dataDir = folder.path();
 
     Watchdog watchdog(folder.verbose());

@@ -524,11 +524,6 @@ void checkTimeScale(Monkey& monkey) {
         SLOW_LIMIT * 2, "the time scale did not come back to 1 once the spells had ended");
 }
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest monkey: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runMonkey(Arguments& args) {
@@ -538,10 +533,10 @@ int runMonkey(Arguments& args) {
     if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) ||
         !args.takeInt("frames", 1, INT32_MAX, 10000, frames, error) ||
         !args.takeInt("day", 0, GameWorld::LAST_DAY, 0, day, error) || !args.takeSeconds("stall", 60, stall, error)) {
-        return usageError(error);
+        return usageError("monkey", error);
     }
     RunFolder folder;
-    if (!folder.take(args, error)) return usageError(error);
+    if (!folder.take(args, error)) return usageError("monkey", error);
     const std::string& dataDir = folder.path();
 
     Watchdog watchdog(folder.verbose());

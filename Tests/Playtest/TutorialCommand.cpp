@@ -33,26 +33,22 @@ bool parseDetour(const std::string& text, Detour& detour) {
     return false;
 }
 
-int usageError(const std::string& error) {
-    std::fprintf(stderr, "playtest tutorial: %s\n", error.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
 
 int runTutorial(Arguments& args) {
     std::string error;
     Detour detour = Detour::NONE;
     const std::optional<std::string> detourText = args.take("detour");
-    if (detourText && !parseDetour(*detourText, detour)) return usageError("--detour wants none, fortress or miss");
+    if (detourText && !parseDetour(*detourText, detour))
+        return usageError("tutorial", "--detour wants none, fortress or miss");
     int seed = 0;
     float stall = 0, limit = 0;
     if (!args.takeInt("seed", 0, INT32_MAX, 1, seed, error) || !args.takeSeconds("stall", 60, stall, error) ||
         !args.takeSeconds("limit", 1200, limit, error)) {
-        return usageError(error);
+        return usageError("tutorial", error);
     }
     RunFolder folder;
-    if (!folder.take(args, error)) return usageError(error);
+    if (!folder.take(args, error)) return usageError("tutorial", error);
     const std::string& dataDir = folder.path();
 
     Watchdog watchdog(folder.verbose());
