@@ -1,6 +1,7 @@
 #include "Engine/bridge/Bridge.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "Engine/actions/Action.h"
 #include "Engine/core/Log.h"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "bridge";
+/// Bytes of a dropped reply that its warning shows.
+constexpr size_t kShownReply = 200;
 
 }  // namespace
 
@@ -43,7 +46,9 @@ void Bridge::receive(const std::string& json) {
     Message message;
     std::string error;
     if (!decodeMessage(json, message, error)) {
-        logWith(LogLevel::Warning, kTag, "dropped a reply from the shell (%s): %.200s", error.c_str(), json.c_str());
+        // The reply, and the parser's account of it (which quotes it), are the shell's bytes: escaped for the log.
+        logWith(LogLevel::Warning, kTag, "dropped a reply from the shell (%s): %s", printable(error).c_str(),
+                printable(std::string_view(json).substr(0, kShownReply)).c_str());
         return;
     }
     // Registrations whose target has been deleted can never run again.
@@ -51,7 +56,7 @@ void Bridge::receive(const std::string& json) {
     const auto it = std::find_if(callbacks_.begin(), callbacks_.end(),
                                  [&](const Entry& entry) { return entry.name == message.name; });
     if (it == callbacks_.end()) {
-        logWith(LogLevel::Debug, kTag, "no callback for %s", message.name.c_str());
+        logWith(LogLevel::Debug, kTag, "no callback for %s", printable(message.name).c_str());
         return;
     }
     // The reply runs as an action, so it waits for the next action step and dies with its target's clean-up.

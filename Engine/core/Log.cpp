@@ -67,6 +67,25 @@ void emit(LogLevel level, const char* tag, const char* format, va_list args) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += HEX[byte >> 4];
+            shown += HEX[byte & 0xf];
+        }
+    }
+    return shown;
+}
+
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);

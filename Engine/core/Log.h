@@ -14,6 +14,10 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Writes one printf-formatted line at the given level and tag ("main", "engine", ...).
 void logWith(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
+/// The text with every byte outside printable ASCII written as \xNN, and the backslash as \\, so that text from
+/// outside (a garbled message, a name from a file) cannot break or garble a line of the log.
+std::string printable(std::string_view text);
+
 /// Receives every line; the default sink writes Info and above to stderr. Tests and the playtest driver replace
 /// it to collect lines and fail on assertions.
 using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view line)>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,29 @@ TEST_F(BridgeTest, MalformedRepliesAreLoggedAndDropped) {
     host_.step();
     EXPECT_TRUE(runs_.empty());
     EXPECT_EQ(warnings_.size(), 4u);
+}
+
+// A garbled reply reaches the log escaped: no control character, no byte beyond ASCII and no NUL cutting it short
+// comes through from the shell, and the escapes cannot be mistaken for the text they stand for.
+TEST_F(BridgeTest, GarbledReplyIsLoggedEscaped) {
+    struct Case {
+        std::string reply;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"\x1b[2J{\"calling_method_name\":\n", R"(\x1b[2J{"calling_method_name":\x0a)"},
+        {std::string("{\0\x7f\r\t", 5), R"({\x00\x7f\x0d\x09)"},
+        {"{\"a\\n\": \xc3\xa9 \xff}", R"({"a\\n": \xc3\xa9 \xff})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        warnings_.clear();
+        shell_.replyText(c.reply);
+        ASSERT_EQ(warnings_.size(), 1u);
+        const std::string& line = warnings_[0];
+        EXPECT_TRUE(line.ends_with(": " + c.shown)) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; })) << line;
+    }
 }
 
 // However the target goes, its callback never runs and nothing is left pointing at it.
