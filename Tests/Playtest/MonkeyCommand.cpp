@@ -82,6 +82,17 @@ constexpr float ANSWER_TRY = 2.0f;
 /// Metres the hero must move under a held stick to count as an answer.
 constexpr float HERO_MOVES = 0.05f;
 
+/// The files of the data folder that a start has set aside as damaged ("progress.json.damaged", ".damaged.1", and
+/// the backup's).
+std::set<std::string> setAsideIn(const std::string& dataDir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") != std::string::npos) names.insert(name);
+    }
+    return names;
+}
+
 /// What has the screen, in a word, for the lines.
 std::string kindOf(engine::Scene* scene) {
     if (!scene) return "nothing";
@@ -545,6 +556,9 @@ int runMonkey(Arguments& args) {
     std::optional<Monkey> monkey;
     try {
         monkey.emplace(application, watchdog, dataDir, seed, stall);
+        // The first start has read the save, and set it aside if it was damaged before the run: the game plays on
+        // from a new game, as it should. A file set aside after this was damaged by the run.
+        const std::set<std::string> damagedBefore = setAsideIn(dataDir);
         if (day > 0) prepareDay(*PlayerState::getInstance(), day);
         monkey->run(frames);
         const Tally done = monkey->tally();
@@ -574,8 +588,8 @@ int runMonkey(Arguments& args) {
         if (standing && found != *standing) {
             throw Failure{"the next start lost progress: " + firstDifference(*standing, found)};
         }
-        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-            if (entry.path().extension() == ".damaged") throw Failure{"the save was set aside as damaged"};
+        for (const std::string& name : setAsideIn(dataDir)) {
+            if (!damagedBefore.count(name)) throw Failure{"the save was set aside as damaged: " + name};
         }
         const auto count = [](const char* what, long n) { return std::string(", ") + what + " " + std::to_string(n); };
         char slowest[32];
