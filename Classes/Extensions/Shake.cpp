@@ -41,10 +41,17 @@ void Shake::startWithTarget(engine::Node* target) {
     startPosition_ = target->getPosition();
 }
 
-void Shake::update(float) {
+// The end is told by the time given, not by the shake's own clock: a sequence, a spawn or an ease drives its parts
+// through update alone.
+void Shake::update(float t) {
     const float dx = signedDraw() * strength_;
     const float dy = signedDraw() * strength_;
     const engine::Vec2 base = reference_ ? reference_->getPosition() : startPosition_;
-    target_->setPosition(base + engine::Vec2(dx, dy));
-    if (elapsed_ >= duration_) target_->setPosition(startPosition_);
+    target_->setPosition(t >= 1 ? startPosition_ : base + engine::Vec2(dx, dy));
+}
+
+// An ease may end short of time 1, and a shake may be taken off half way; either way the node goes home.
+void Shake::stop() {
+    if (target_) target_->setPosition(startPosition_);
+    engine::ActionInterval::stop();
 }

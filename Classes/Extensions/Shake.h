@@ -5,7 +5,8 @@
 
 /// An interval action that puts its target at a random offset of up to `strength` points on each axis every
 /// step, around its own start position or around a reference node's current position, and back at its start
-/// position at the end. Used for fortress hits, the bomber's blast and the camera.
+/// position when it stops, whether it ran to its end, inside a sequence or an ease, or was taken off early. Used for
+/// fortress hits, the bomber's blast and the camera.
 class Shake : public engine::ActionInterval {
 public:
     /// A shake of `duration` seconds and `strength` points around the target's start position.
@@ -21,8 +22,10 @@ public:
     engine::Ref<engine::Action> reverse() const override;
     /// Remembers the target's position as the start position.
     void startWithTarget(engine::Node* target) override;
-    /// Jitters the target around its base; at the end, puts it back at its start position.
+    /// Jitters the target around its base; at time 1, puts it back at its start position.
     void update(float t) override;
+    /// Puts the target back at its start position, however the shake ended.
+    void stop() override;
 
 private:
     engine::Vec2 startPosition_;

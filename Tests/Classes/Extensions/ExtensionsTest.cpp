@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "Engine/graphics/Sprite.h"
 #include "Engine/scene/Director.h"
@@ -80,6 +81,32 @@ TEST_F(ExtensionsTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     frame(0.05f);
     EXPECT_EQ(node->getPosition(), Vec2(200, 100));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ExtensionsTest, AShakeEndsWhereItStartedHoweverItIsRun) {
+    struct Case {
+        const char* how;
+        std::function<engine::Ref<engine::Action>(engine::Ref<Shake>)> wrap;
+        float runFor;
+    };
+    const Case cases[] = {
+        {"inside a sequence", [](engine::Ref<Shake> s) { return engine::sequence(s, engine::delay(0.5f)); }, 0.3f},
+        {"inside a spawn", [](engine::Ref<Shake> s) { return engine::spawn(s, engine::delay(0.5f)); }, 0.3f},
+        {"under an ease that stops short of the end", [](engine::Ref<Shake> s) { return engine::easeExponentialIn(s); },
+         0.3f},
+        {"stopped half way", [](engine::Ref<Shake> s) { return s; }, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        engine::Ref<engine::Node> node = engine::Node::create();
+        node->setPosition(200, 100);
+        scene->addChild(node);
+        node->runAction(c.wrap(Shake::create(0.2f, 2)));
+        for (float t = 0; t < c.runFor; t += 0.01f) frame(0.01f);
+        node->stopAllActions();
+        EXPECT_EQ(node->getPosition(), Vec2(200, 100));
+        node->removeFromParent();
+    }
 }
 
 TEST_F(ExtensionsTest, AShakeAroundAReferenceFollowsItButEndsAtItsOwnStart) {

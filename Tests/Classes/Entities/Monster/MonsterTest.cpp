@@ -259,13 +259,21 @@ TEST_F(MonsterTest, ABoxieFlashesThenBlastsAndExplodes) {
     int blasts = 0, removals = 0;
     boxie->suicide();
     EXPECT_TRUE(boxie->getDead());
-    boxie->animateSuicide(counting(blasts), counting(removals));
+    // The body shakes, then blasts from where it stood.
+    const engine::Vec2 standing = bodyOf(boxie)->getPosition();
+    engine::Vec2 atBlast{-100, -100};
+    boxie->animateSuicide(engine::call([&] {
+                              ++blasts;
+                              atBlast = bodyOf(boxie)->getPosition();
+                          }),
+                          counting(removals));
     EXPECT_TRUE(boxie->getIgnored());
     run(0.45f);
     EXPECT_EQ(blasts, 0);
     EXPECT_NE(boxie->getPhysicBody()->GetFixtureList()->GetFilterData().maskBits, 0);
     run(0.1f);
     EXPECT_EQ(blasts, 1);
+    EXPECT_EQ(atBlast, standing);
     EXPECT_EQ(removals, 1);
     EXPECT_EQ(boxie->getPhysicBody()->GetFixtureList()->GetFilterData().maskBits, 0);
 }
