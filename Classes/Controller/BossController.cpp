@@ -253,7 +253,7 @@ void BossController::finishSkill(BossSkill skill) {
 }
 
 // A skill that ends after the boss has been beaten does no more than its bookkeeping: the field has been cleared,
-// and nothing of the boss's may reach it again.
+// and nothing of the boss's may reach it again, not even a sound over the defeat dialogue.
 
 void BossController::executeSkillSpawnMonster() {
     boss_->animateSpawnMonsters(call([this] {
@@ -272,9 +272,9 @@ void BossController::executeSkillTeleport() {
             const b2Body* hero = gameWorld_->getAsep()->getPhysicBody();
             const Vec2 heroAt(hero->GetPosition().x, hero->GetPosition().y);
             boss_->teleportTo(heroAt - Helper::angle_to_vector_cg(hero->GetAngle()) * BEHIND_HERO, heroAt);
+            playSound(ResourceList::getInstance()->monsterJackyTeleportAppear());
         }
         finishSkill(BOSS_SKILL_TELEPORT);
-        playSound(ResourceList::getInstance()->monsterJackyTeleportAppear());
     }));
     playSound(ResourceList::getInstance()->monsterJackyTeleportDisappear());
 }
@@ -287,9 +287,9 @@ void BossController::executeSkillUltimateSlash() {
                 gameWorld_->getBullets().push_back(slash);
                 worldView_->addBulletSprite(slash);
             }
+            playSound(ResourceList::getInstance()->monsterJackySlashImpact());
         }
         finishSkill(BOSS_SKILL_ULTIMATE_SLASH);
-        playSound(ResourceList::getInstance()->monsterJackySlashImpact());
     }));
     playSound(ResourceList::getInstance()->monsterJackySlashCharge());
 }

@@ -294,6 +294,34 @@ TEST_F(BossControllerTest, ASummonWhoseCastEndsAfterTheBossHasFallenBringsNobody
     EXPECT_EQ(others(), 0);
 }
 
+/// A skill whose effect makes a sound, and that sound.
+struct SoundingSkill {
+    const char* name;
+    BossSkill skill;
+    const char* (ResourceList::*sound)() const;
+};
+
+class BossSkillAfterFallTest : public BossControllerTest, public testing::WithParamInterface<SoundingSkill> {};
+
+TEST_P(BossSkillAfterFallTest, ASkillWhoseCastEndsAfterTheBossHasFallenMakesNoSound) {
+    arrive();
+    waitInHideout();
+    setApart(4);
+    drawNext(GetParam().skill);
+    fight()->callForSkill();
+    ASSERT_TRUE(skillUnderWay());
+    boss()->applyDamage(boss()->getHp());
+    run(4);
+    ASSERT_TRUE(boss()->getIgnored());
+    EXPECT_EQ(plays((ResourceList::getInstance()->*GetParam().sound)()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SkillsWithAnEndSound, BossSkillAfterFallTest,
+    testing::Values(SoundingSkill{"Teleport", BOSS_SKILL_TELEPORT, &ResourceList::monsterJackyTeleportAppear},
+                    SoundingSkill{"Slash", BOSS_SKILL_ULTIMATE_SLASH, &ResourceList::monsterJackySlashImpact}),
+    [](const testing::TestParamInfo<SoundingSkill>& info) { return std::string(info.param.name); });
+
 /// The hero falls with the boss `fromFortress` metres straight below the fortress; where it is 1.7 s later, metres
 /// from the fortress, after which it is taken far away again.
 class BossAfterHeroFallTest : public BossControllerTest {
