@@ -4,14 +4,15 @@
 
 using engine::Ref;
 
-bool BuffList::add(Ref<Buff> buff) {
-    if (!buff) return false;
+BuffList::Added BuffList::add(Ref<Buff> buff) {
+    if (!buff) return Added::Refused;
     if (Buff* held = find(buff->getType())) {
+        const bool fading = held->isAlmostExpired();
         if (held->getDuration() < buff->getDuration()) held->setDuration(buff->getDuration());
-        return false;
+        return fading && !held->isAlmostExpired() ? Added::Renewed : Added::Merged;
     }
     buffs_.push_back(std::move(buff));
-    return true;
+    return Added::Started;
 }
 
 Buff* BuffList::find(BuffType type) const {

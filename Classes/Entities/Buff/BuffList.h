@@ -15,9 +15,18 @@ public:
     /// Called for one buff during a step.
     using Visitor = std::function<void(Buff& buff)>;
 
-    /// Takes a new buff. A buff of a held kind lengthens the held one and is dropped: the result is false. Otherwise
-    /// the buff is appended and the result is true, and the holder starts its effect.
-    bool add(engine::Ref<Buff> buff);
+    /// What became of a buff handed to add, and so what its holder shows.
+    enum class Added {
+        Refused,  ///< there was no buff
+        Started,  ///< appended: the holder starts its effect
+        Merged,   ///< dropped into the held buff of its kind, whose effect shows on as it did
+        Renewed,  ///< dropped into a held buff in its last second and lengthened it past that second: the holder
+                  ///< shows the effect steady again, in place of the fade-out it had begun
+    };
+
+    /// Takes a new buff. A buff of a held kind lengthens the held one and is dropped (Merged or Renewed);
+    /// otherwise the buff is appended (Started).
+    Added add(engine::Ref<Buff> buff);
     /// The held buff of a kind, or null.
     Buff* find(BuffType type) const;
     /// Whether a buff of the kind is held.

@@ -52,6 +52,7 @@ void Fortress::restoreHealth(int amount) {
 
 void Fortress::addBuff(Ref<Buff> buff) {
     if (!buff) return;
-    bool guard = buff->getType() == BUFF_TYPE_GUARD;
-    if (buffs_.add(std::move(buff)) && guard) sprite_->guard();
+    const bool guard = buff->getType() == BUFF_TYPE_GUARD;
+    const BuffList::Added added = buffs_.add(std::move(buff));
+    if (guard && (added == BuffList::Added::Started || added == BuffList::Added::Renewed)) sprite_->guard();
 }

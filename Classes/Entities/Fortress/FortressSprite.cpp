@@ -141,6 +141,9 @@ void FortressSprite::updateStatus() {
 }
 
 void FortressSprite::guard() {
+    // A guard lengthened in its last second calls off the blink-out, which would blank the new one when it ends.
+    guardEffect_->stopActionByTag(TAG_GUARD);
+    guardEffect_->stopActionByTag(TAG_UNGUARD);
     guardEffect_->setVisible(true);
     float pause = 0.1f + 0.1f * (2 * Helper::random_between(0, 1) - 1);
     guardEffect_->runAction(tagged(

@@ -44,7 +44,7 @@ public:
     void restoreHealth();
     /// Shows the crack that the fortress's health calls for: none from 30 %, a first below it, a second below 15 %.
     void updateStatus();
-    /// Starts the Guard spell's shield, looping.
+    /// Starts the Guard spell's shield, looping and steady, calling off a blink-out under way.
     void guard();
     /// Blinks the Guard shield out over a second; calls while it blinks are ignored.
     void unguard();

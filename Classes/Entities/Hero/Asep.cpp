@@ -111,19 +111,40 @@ void Asep::restoreHealth(int amount) {
 
 void Asep::addBuff(Ref<Buff> buff) {
     if (!buff || getDead()) return;
-    Buff* held = buff.get();
-    if (!buffs_.add(std::move(buff))) return;
-    switch (held->getType()) {
+    const Ref<Buff> given = buff;
+    switch (buffs_.add(std::move(buff))) {
+        case BuffList::Added::Started:
+            startBuff(*given);
+            showBuff(given->getType());
+            break;
+        case BuffList::Added::Renewed:
+            // The gun keeps its factor; only the overlay's fade-out is called off.
+            showBuff(given->getType());
+            break;
+        default:
+            break;
+    }
+}
+
+void Asep::startBuff(const Buff& buff) {
+    if (!gun_) return;
+    if (buff.getType() == BUFF_TYPE_RAPID_FIRE) {
+        // A multiplier of 2 halves the time between volleys.
+        gun_->setAspdMultiplier(1.0f / static_cast<const BuffMultiplier&>(buff).getMultiplier());
+    } else if (buff.getType() == BUFF_TYPE_AMPLIFY_DAMAGE) {
+        gun_->setAtkMultiplier(static_cast<const BuffMultiplier&>(buff).getMultiplier());
+    }
+}
+
+void Asep::showBuff(BuffType type) {
+    switch (type) {
         case BUFF_TYPE_GUARD:
             sprite_->guard();
             break;
         case BUFF_TYPE_RAPID_FIRE:
-            // A multiplier of 2 halves the time between volleys.
-            if (gun_) gun_->setAspdMultiplier(1.0f / static_cast<BuffMultiplier*>(held)->getMultiplier());
             sprite_->rapid();
             break;
         case BUFF_TYPE_AMPLIFY_DAMAGE:
-            if (gun_) gun_->setAtkMultiplier(static_cast<BuffMultiplier*>(held)->getMultiplier());
             sprite_->amplify();
             break;
         default:

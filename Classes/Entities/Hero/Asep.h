@@ -97,6 +97,10 @@ public:
     bool getIgnored() const { return ignored_; }
 
 private:
+    /// Gives the gun a new buff's factor.
+    void startBuff(const Buff& buff);
+    /// Shows a held buff's overlay, steady.
+    void showBuff(BuffType type);
     void endBuff(const Buff& buff);
 
     int hp_ = ASEP_BASE_HP;

@@ -55,15 +55,15 @@ public:
     void takeDamage();
     /// A green flash of the torso and the bar shown for a second.
     void restoreHealth();
-    /// The Guard shield, looping.
+    /// The Guard shield, looping and steady, calling off a blink-out under way.
     void guard();
     /// The shield blinks out over a second; calls while it blinks are ignored.
     void unguard();
-    /// The Rapid Fire overlay, looping.
+    /// The Rapid Fire overlay, the same.
     void rapid();
     /// The Rapid Fire overlay blinks out over a second; calls while it blinks are ignored.
     void unrapid();
-    /// Both Amplify Damage overlays, in front of and behind him, looping.
+    /// Both Amplify Damage overlays, in front of and behind him, the same.
     void amplify();
     /// Both Amplify Damage overlays blink out over a second; calls while they blink are ignored.
     void unamplify();

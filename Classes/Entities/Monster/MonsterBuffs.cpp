@@ -35,7 +35,7 @@ void Monster::updateBuffs(float dt) {
 void Monster::addBuff(engine::Ref<Buff> buff) {
     if (getDead()) return;
     const BuffType type = buff->getType();
-    if (!buffs_.add(std::move(buff))) return;
+    if (buffs_.add(std::move(buff)) != BuffList::Added::Started) return;
     if (type == BUFF_TYPE_FREEZE) {
         holdBody(BodyHold::Freeze);
         sprite_->freeze();

@@ -49,23 +49,31 @@ TEST(BuffTest, RunsOutAndStaysWhereItEnded) {
 }
 
 TEST(BuffListTest, ASecondBuffOfAHeldKindOnlyLengthensTheHeldOne) {
+    using Added = BuffList::Added;
     BuffList list;
     Ref<Buff> guard = BuffGuard::create(2);
-    EXPECT_TRUE(list.add(guard));
-    EXPECT_FALSE(list.add(BuffGuard::create(1)));
+    EXPECT_EQ(list.add(guard), Added::Started);
+    EXPECT_EQ(list.add(BuffGuard::create(1)), Added::Merged);
     EXPECT_FLOAT_EQ(guard->getDuration(), 2.0f);
-    EXPECT_FALSE(list.add(BuffGuard::create(5)));
+    EXPECT_EQ(list.add(BuffGuard::create(5)), Added::Merged);
     EXPECT_FLOAT_EQ(guard->getDuration(), 5.0f);
     EXPECT_EQ(list.size(), 1u);
 
+    // In its last second, only a buff that takes it past that second renews it.
+    guard->setDuration(0.5f);
+    EXPECT_EQ(list.add(BuffGuard::create(0.8f)), Added::Merged);
+    EXPECT_EQ(list.add(BuffGuard::create(1.0f)), Added::Merged);
+    EXPECT_EQ(list.add(BuffGuard::create(7)), Added::Renewed);
+    EXPECT_FLOAT_EQ(guard->getDuration(), 7.0f);
+
     // The held factor stays: a stronger second rapid fire does not change the gun.
     Ref<BuffRapidFire> rapid = BuffRapidFire::create(3, 2.0f);
-    EXPECT_TRUE(list.add(rapid));
-    EXPECT_FALSE(list.add(BuffRapidFire::create(3, 4.0f)));
+    EXPECT_EQ(list.add(rapid), Added::Started);
+    EXPECT_EQ(list.add(BuffRapidFire::create(3, 4.0f)), Added::Merged);
     EXPECT_FLOAT_EQ(static_cast<BuffRapidFire*>(list.find(BUFF_TYPE_RAPID_FIRE))->getMultiplier(), 2.0f);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_FALSE(list.has(BUFF_TYPE_FREEZE));
-    EXPECT_FALSE(list.add(nullptr));
+    EXPECT_EQ(list.add(nullptr), Added::Refused);
 }
 
 TEST(BuffListTest, StepsInOrderAndRemovesWhatRanOutWithItsEndEffect) {

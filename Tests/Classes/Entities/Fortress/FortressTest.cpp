@@ -89,6 +89,30 @@ TEST_F(FortressTest, AGuardCancelsDamageAndIsOnlyLengthenedByASecondOne) {
     EXPECT_EQ(fortress->getHp(), 700);
 }
 
+TEST_F(FortressTest, AGuardCastAgainInItsLastSecondShowsSteadyUntilItsNewLastSecond) {
+    FortressSprite* view = fortress->getSprite();
+    scene->addChild(view);
+    engine::Sprite* effect = view->getGuardEffect();
+    const auto showing = [effect] {
+        return effect->isVisible() && effect->getSpriteFrame() && effect->getSpriteFrame()->getRect().size.width > 0;
+    };
+    fortress->addBuff(BuffGuard::create(1.5f));
+    tick(0.8f);
+    ASSERT_NE(effect->getActionByTag(FortressSprite::TAG_UNGUARD), nullptr) << "the blink-out has begun";
+    fortress->addBuff(BuffGuard::create(7));
+    for (float t = 0; t < 5.9f; t += 1 / 60.f) {
+        tick(1 / 60.f);
+        ASSERT_TRUE(showing()) << t << " s after the second cast";
+        ASSERT_EQ(effect->getActionByTag(FortressSprite::TAG_UNGUARD), nullptr) << t << " s after the second cast";
+        ASSERT_EQ(effect->getNumberOfRunningActions(), 1u) << "one guard animation";
+    }
+    tick(0.2f);
+    EXPECT_NE(effect->getActionByTag(FortressSprite::TAG_UNGUARD), nullptr) << "its new last second blinks it out";
+    tick(1);
+    EXPECT_TRUE(fortress->getBuffs().empty());
+    EXPECT_FALSE(showing());
+}
+
 TEST_F(FortressTest, CracksFollowHitsAndHealsOnly) {
     ResourceList* list = ResourceList::getInstance();
     struct Step {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "Engine/graphics/SpriteFrame.h"
 #include "Entities/Buff/Buff.h"
@@ -165,6 +167,47 @@ TEST_F(AsepSpriteTest, AnOverlayBlinksOutOnceHoweverOftenItIsToldTo) {
             EXPECT_EQ(c.partner->getSpriteFrame()->getRect().size.width, 0);
         }
         EXPECT_FALSE(hero->getBuffs().has(c.type));
+    }
+}
+
+TEST_F(AsepSpriteTest, ABuffCastAgainInItsLastSecondShowsSteadyUntilItsNewLastSecond) {
+    struct Case {
+        const char* spell;
+        std::function<engine::Ref<Buff>(float seconds)> cast;
+        std::vector<engine::Sprite*> overlays;
+        int onTag;
+    } cases[] = {
+        {"guard", [](float s) { return BuffGuard::create(s); }, {view()->getGuardEffect()}, AsepSprite::TAG_GUARD},
+        {"rapid fire",
+         [](float s) { return BuffRapidFire::create(s, 2); },
+         {view()->getRapidFireEffect()},
+         AsepSprite::TAG_RAPID_FIRE},
+        {"amplify damage",
+         [](float s) { return BuffAmplifyDamage::create(s, 3); },
+         {view()->getAmplifyEffect(), view()->getAmplifyBackEffect()},
+         AsepSprite::TAG_AMPLIFY},
+    };
+    const auto showing = [](engine::Sprite* overlay) {
+        return overlay->isVisible() && overlay->getSpriteFrame() && overlay->getSpriteFrame()->getRect().size.width > 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spell);
+        hero->addBuff(c.cast(1.5f));
+        play(0.8f);
+        ASSERT_NE(c.overlays[0]->getActionByTag(c.onTag + 1), nullptr) << "the blink-out has begun";
+        hero->addBuff(c.cast(7));
+        for (float t = 0; t < 5.9f; t += 1 / 60.f) {
+            play(1 / 60.f);
+            for (engine::Sprite* overlay : c.overlays) {
+                ASSERT_TRUE(showing(overlay)) << t << " s after the second cast";
+                ASSERT_EQ(overlay->getActionByTag(c.onTag + 1), nullptr) << t << " s after the second cast";
+            }
+        }
+        play(0.2f);
+        EXPECT_NE(c.overlays[0]->getActionByTag(c.onTag + 1), nullptr) << "its new last second blinks it out";
+        play(1);
+        EXPECT_TRUE(hero->getBuffs().empty());
+        for (engine::Sprite* overlay : c.overlays) EXPECT_FALSE(showing(overlay));
     }
 }
 
