@@ -30,6 +30,7 @@
 #include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
+#include "View/Playing/PlayingScene.h"
 
 namespace {
 
@@ -298,6 +299,8 @@ void GameWorldController::startMonsterEnd(Monster* monster) {
             // The boss is neither paid nor removed here: the boss fight stages its end.
             if (!bossController_) break;
             static_cast<Monster9*>(monster)->retreat();
+            // No pause panel opens over the fall and the words that follow it.
+            if (playingScene_) playingScene_->setKeyboardEnabledGameControl(false);
             runAction(engine::sequence(engine::delay(BOSS_DEFEATED_DELAY), engine::call([this] { bossFallen(); })));
             break;
         default:

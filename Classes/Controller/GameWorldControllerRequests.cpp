@@ -184,4 +184,8 @@ void GameWorldController::finalBossFightFinished() {
     });
 }
 
-void GameWorldController::enableControllerForFinalBlow() { controlView_->enableController(true); }
+void GameWorldController::enableControllerForFinalBlow() {
+    controlView_->enableController(true);
+    // The fight goes on, and the back key pauses it again.
+    if (playingScene_) playingScene_->setKeyboardEnabledGameControl(true);
+}

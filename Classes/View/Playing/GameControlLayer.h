@@ -55,6 +55,14 @@ public:
     void showJoystick(bool show, bool animated);
     void enablePause(bool enabled);
     void enableController(bool enabled);
+    /// Which of the controls react: the two sticks, the crystal and spell buttons, the pause button.
+    struct Controls {
+        bool move = false, shoot = false, skill = false, pause = false;
+        bool operator==(const Controls&) const = default;
+    };
+    Controls getControls() const;
+    /// Each control reacts again as it did when `controls` was taken (the shoot stick stays off in camera mode).
+    void setControls(const Controls& controls);
     /// The crystal and spell buttons; switching off calls off an aim.
     void enableSkill(bool enabled);
     void enableJoystick(bool enabled);

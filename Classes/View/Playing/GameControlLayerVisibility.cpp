@@ -57,6 +57,17 @@ void GameControlLayer::enableController(bool enabled) {
     enablePause(enabled);
 }
 
+GameControlLayer::Controls GameControlLayer::getControls() const {
+    return {moveJoystick_->getEnabled(), shootJoystick_->getEnabled(), skillEnabled_, pauseEnabled_};
+}
+
+void GameControlLayer::setControls(const Controls& controls) {
+    enableJoystickMovement(controls.move);
+    enableJoystickShoot(controls.shoot);
+    enableSkill(controls.skill);
+    enablePause(controls.pause);
+}
+
 void GameControlLayer::enableSkill(bool enabled) {
     skillEnabled_ = enabled;
     if (!enabled && activeSkill_ != -1) cancelSkill();

@@ -132,13 +132,17 @@ WorldmapType PlayingScene::mapType() const {
 
 void PlayingScene::pauseDay() {
     controller_->pauseGame();
+    // A day is paused in many moments, each with its own controls locked (the waves not begun, a boss's fall), so
+    // the pause keeps what it finds rather than turning everything on when it ends.
+    controlsAtPause_ = controlLayer_->getControls();
+    backKeyAtPause_ = controlLayer_->isKeyboardEnabled();
     controlLayer_->enableController(false);
     pauseLayer_->show();
 }
 
 void PlayingScene::resumeFromPause() {
     controller_->resumeGame();
-    controlLayer_->enableController(true);
+    controlLayer_->setControls(controlsAtPause_);
     pauseLayer_->hide();
 }
 
@@ -226,6 +230,10 @@ void PlayingScene::quitFromGameResultKeyDlgt() { resultLayer_->quit(); }
 
 // The panels have no key listener of their own: every switch goes to the HUD's.
 void PlayingScene::setKeyboardEnabledGameControl(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }
-void PlayingScene::setKeyboardEnabledPause(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }
+// The panel turns the key on as each slide ends; the end of its lift has set the playing state again, and the key
+// is then as the day had it when paused.
+void PlayingScene::setKeyboardEnabledPause(bool enabled) {
+    controlLayer_->setKeyboardEnabled(enabled && (state_ != PLAYING_STATE_PLAYING || backKeyAtPause_));
+}
 void PlayingScene::setKeyboardEnabledGameOver(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }
 void PlayingScene::setKeyboardEnabledResult(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }

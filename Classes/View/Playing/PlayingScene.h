@@ -3,10 +3,10 @@
 
 #include "Entities/World/BattleTypes.h"
 #include "View/LoadableScene.h"
+#include "View/Playing/GameControlLayer.h"
 #include "View/Playing/PlayingDelegates.h"
 
 class CutsceneLayer;
-class GameControlLayer;
 class GameOverLayer;
 class GameWorldController;
 class GameWorldLayer;
@@ -121,6 +121,10 @@ private:
     void leaveWithMusicFading(engine::Ref<LoadableScene> next);
     /// The map of the day.
     WorldmapType mapType() const;
+
+    /// The controls and the back key as they stood when the day was paused, given back when it resumes.
+    GameControlLayer::Controls controlsAtPause_;
+    bool backKeyAtPause_ = false;
 
     engine::Ref<GameWorldController> controller_;
     engine::Ref<GameWorldLayer> worldLayer_;

@@ -125,6 +125,34 @@ TEST_F(BossFightSceneTest, TheBossUsesItsSkillsFallsAndTheDayIsWonOnce) {
     EXPECT_EQ(labels("Argh..."), 0) << "and the boss's words are not said again";
 }
 
+TEST_F(BossFightSceneTest, FromTheBossesFallTheBackKeyIsOffAndAPauseKeepsItSo) {
+    enterBossDay(25);
+    GameControlLayer* controls = scene->getControlLayer();
+    ASSERT_TRUE(controls->isKeyboardEnabled());
+    boss()->applyDamage(boss()->getHp());
+    host.step(FRAME);
+    ASSERT_TRUE(boss()->getIgnored()) << "the boss has fallen";
+    EXPECT_FALSE(controls->isKeyboardEnabled()) << "off from the fall";
+
+    // The pause button still answers in the half second before the boss speaks; its panel is left with the back
+    // key, and the day's back key stays as the pause found it.
+    engine::Sprite* pause = scene->getControlLayer()->getPauseButton();
+    host.tap(pause->getParent()->convertToWorldSpace(pause->getPosition()), 7);
+    host.run(1.0f);
+    ASSERT_EQ(scene->getState(), PLAYING_STATE_PAUSE);
+    host.pressBack();
+    host.run(1.0f);
+    ASSERT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
+    EXPECT_FALSE(controls->isKeyboardEnabled());
+
+    // Through the boss's words the back key does nothing, and the sticks and buttons stay off.
+    ASSERT_TRUE(playUntil([&] { return labels("Holy Cow!!!") > 0; }, 20));
+    host.pressBack();
+    host.run(1.0f);
+    EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
+    EXPECT_EQ(controls->getControls(), GameControlLayer::Controls{});
+}
+
 TEST_F(BossFightSceneTest, TheLastBossHealsRisesTakesTheFinalBlowAndTheFinishedGameIsSaved) {
     enterBossDay(GameWorld::LAST_DAY);
     boss()->setMoveSpeed(0);
@@ -143,6 +171,7 @@ TEST_F(BossFightSceneTest, TheLastBossHealsRisesTakesTheFinalBlowAndTheFinishedG
     boss()->applyDamage(boss()->getHp());
     ASSERT_TRUE(playUntil([&] { return fight()->getFinalPhaseDone(); }, 30));
     EXPECT_EQ(boss()->getHp(), 1);
+    EXPECT_TRUE(scene->getControlLayer()->isKeyboardEnabled()) << "the fight goes on, and can be paused again";
 
     // The final blow, through the shoot stick: the hero aims at the boss standing to his right.
     standApart(4);

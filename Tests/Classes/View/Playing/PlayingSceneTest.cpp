@@ -9,6 +9,7 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "Entities/Hero/Asep.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
@@ -230,6 +231,44 @@ TEST_F(PlayingSceneTest, TheBackKeyActsByTheState) {
                 break;
         }
         EXPECT_EQ(session.player().getCurrentDay(), c.dayAfter);
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, APauseGivesTheControlsBackAsItFoundThem) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayingScene&)> reach;
+    };
+    const auto fight = [](PlayingScene& scene) { scene.getController()->startMonsterSpawner(); };
+    const std::vector<Case> cases{
+        {"the sticks shown, the spells waiting for the waves", [](PlayingScene&) {}},
+        {"the waves under way", fight},
+        {"the hero fallen, the move stick panning the camera",
+         [&](PlayingScene& scene) {
+             fight(scene);
+             Asep* hero = scene.getController()->getGameWorld()->getAsep();
+             hero->applyDamage(hero->getHp());
+             host.run(4.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayingScene* scene = enterDay(7);
+        host.run(3.5f);  // the day's start has shown the HUD
+        c.reach(*scene);
+        GameControlLayer* controls = scene->getControlLayer();
+        const GameControlLayer::Controls before = controls->getControls();
+
+        host.pressBack();
+        host.run(1.0f);
+        ASSERT_EQ(scene->getState(), PLAYING_STATE_PAUSE);
+        EXPECT_EQ(controls->getControls(), GameControlLayer::Controls{}) << "nothing beneath the panel reacts";
+        host.pressBack();
+        host.run(1.0f);
+        EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
+        EXPECT_EQ(controls->getControls(), before);
+        EXPECT_TRUE(controls->isKeyboardEnabled());
         ASSERT_TRUE(session.settle());
     }
 }
