@@ -46,6 +46,12 @@ bool DayPanelLayer::initPanel(engine::SpriteFrame* frame, engine::Vec2 position,
 
     cornerItems_ = PanelCornerItems::create(slot, bannerFrame);
     addChild(cornerItems_, CORNER_DEPTH);
+
+    // The layer hears after its own children, so its menus take their touches first.
+    touchListener_ = engine::TouchListener::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](engine::Touch*) { return shown_; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
     return true;
 }
 

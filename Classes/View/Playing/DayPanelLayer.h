@@ -5,6 +5,7 @@
 
 #include "Controller/AdsController.h"
 #include "Engine/graphics/Sprite.h"
+#include "Engine/input/Touch.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/text/Label.h"
 #include "View/Playing/PanelCornerItems.h"
@@ -24,6 +25,8 @@ public:
     /// The panel's buttons, in the order they were added.
     engine::Menu* getButtonMenu() const { return buttonMenu_.get(); }
     PanelCornerItems* getCornerItems() const { return cornerItems_.get(); }
+    /// Whether the panel is on the screen for the player: it then takes every touch, and only its own items act.
+    bool isShown() const { return shown_; }
 
 protected:
     /// The soft grey of the pause panel's day and the result's tally.
@@ -63,6 +66,8 @@ protected:
     /// below the screen to its resting place over 0.5 s while the picture rises back to it, and `raised` runs as
     /// the panel starts to rise; `arrived` runs when both are in place.
     void arrive(engine::SpriteFrame* picture, float wait, std::function<void()> raised, std::function<void()> arrived);
+    /// From now on the panel takes every touch that its items leave, or none.
+    void setShown(bool shown) { shown_ = shown; }
 
     engine::Size screen_;  ///< the visible size, points
 
@@ -72,4 +77,7 @@ private:
     engine::Ref<engine::Menu> buttonMenu_;
     engine::Ref<engine::Label> dayLabel_;
     engine::Ref<PanelCornerItems> cornerItems_;
+    /// Behind the panel's menus, so that a touch they leave reaches nothing beneath the panel.
+    engine::Ref<engine::TouchListener> touchListener_;
+    bool shown_ = false;
 };

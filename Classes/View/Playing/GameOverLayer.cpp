@@ -46,6 +46,7 @@ void GameOverLayer::updatePoints(GameWorld*) {
 }
 
 void GameOverLayer::showWithData(GameWorld* world) {
+    setShown(true);
     updatePoints(world);
     AudioPlayer::getInstance()->playBGM(ResourceList::getInstance()->losingBgm());
     arrive(

@@ -35,12 +35,15 @@ bool PauseLayer::init() {
 }
 
 void PauseLayer::show() {
+    setShown(true);
     getDim()->setVisible(true);
     slideTo(screen_.height / 2, [this] { keyDelegate_->setPlayingStateToPause(); });
     getCornerItems()->popIn();
 }
 
 void PauseLayer::hide() {
+    // The day runs again beneath the lifting panel.
+    setShown(false);
     getDim()->setVisible(false);
     slideTo(1.5f * screen_.height, [this] { keyDelegate_->setPlayingStateToPlaying(); });
     getCornerItems()->hideItems();

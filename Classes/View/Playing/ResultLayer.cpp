@@ -35,6 +35,7 @@ bool ResultLayer::init() {
 }
 
 void ResultLayer::showWithData(GameWorld* world) {
+    setShown(true);
     updatePoints(world);
     const bool bossDay = GameWorld::isBossIncoming(world->getCurrentDay());
     arrive(

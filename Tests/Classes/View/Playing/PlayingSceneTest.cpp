@@ -16,6 +16,7 @@
 #include "Preferences/ResourceList.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/LabelSearch.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainMenu/MainMenuScene.h"
 #include "View/Playing/CutsceneLayer.h"
@@ -269,6 +270,64 @@ TEST_F(PlayingSceneTest, APauseGivesTheControlsBackAsItFoundThem) {
         EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
         EXPECT_EQ(controls->getControls(), before);
         EXPECT_TRUE(controls->isKeyboardEnabled());
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, AShownPanelTakesEveryTouchAndOnlyItsOwnButtonsAct) {
+    struct Case {
+        const char* name;
+        std::function<DayPanelLayer*(PlayingScene&)> show;
+        /// Whether the panel's first button has done its work.
+        std::function<bool(PlayingScene&)> pressed;
+    };
+    const auto left = [this](PlayingScene& scene) { return host.director().getRunningScene() != &scene; };
+    const std::vector<Case> cases{
+        {"pause",
+         [](PlayingScene& scene) {
+             scene.pauseDay();
+             return scene.getPauseLayer();
+         },
+         [](PlayingScene& scene) { return !scene.getPauseLayer()->isShown(); }},
+        {"game over",
+         [](PlayingScene& scene) {
+             scene.levelFail();
+             return scene.getGameOverLayer();
+         },
+         left},
+        {"result",
+         [](PlayingScene& scene) {
+             scene.levelFinish();
+             return scene.getResultLayer();
+         },
+         [this](PlayingScene&) { return loadingDestination() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayingScene* scene = enterDay(7);
+        host.run(3.5f);
+        CutsceneLayer* overlay = scene->getCutsceneLayer();
+        overlay->showPersistentTextbox(CHATBOX_EUIS, {std::string("first"), std::string("second")}, false, nullptr);
+        host.run(1.0f);
+        ASSERT_TRUE(overlay->isWaitingForTap());
+        DayPanelLayer* panel = c.show(*scene);
+        host.run(5.0f);  // every panel has arrived
+
+        // Beside the panel, and on it away from its buttons.
+        const engine::Size screen = host.director().getVisibleSize();
+        const engine::Rect frame = panel->getPanel()->getBoundingBox();
+        for (engine::Vec2 at : {engine::Vec2(10, screen.height / 2), engine::Vec2(frame.midX(), frame.maxY() - 10)}) {
+            host.tap(at, 5);
+            host.step(kFrame);
+        }
+        EXPECT_TRUE(overlay->isWaitingForTap());
+        EXPECT_TRUE(engine::testing::labelsUnder(overlay, "second").empty())
+            << "the dialogue beneath stays on its line";
+
+        engine::Node* button = panel->getButtonMenu()->getChildren().front().get();
+        host.tap(button->getParent()->convertToWorldSpace(button->getPosition()), 5);
+        host.step(kFrame);
+        EXPECT_TRUE(c.pressed(*scene));
         ASSERT_TRUE(session.settle());
     }
 }
