@@ -10,6 +10,7 @@
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/storage/FileUtils.h"
+#include "Helper/AudioPlayer.h"
 #include "Preferences/Constants.h"
 #include "View/Intro/IntroLayer.h"
 
@@ -78,9 +79,11 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::Audio::getInstance()->pauseBackgroundMusic();
+    AudioPlayer::getInstance()->holdLoopingSFXs(AudioPlayer::LoopHold::Background);
 }
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::Audio::getInstance()->resumeBackgroundMusic();
+    AudioPlayer::getInstance()->releaseLoopingSFXs(AudioPlayer::LoopHold::Background);
 }

@@ -19,8 +19,8 @@ public:
 
     /// The start-up sequence; always true.
     bool applicationDidFinishLaunching() override;
-    /// Stops the frame loop, then pauses the music.
+    /// Stops the frame loop, then pauses the music and the looping effects.
     void applicationDidEnterBackground() override;
-    /// Restarts the frame loop, then resumes the music.
+    /// Restarts the frame loop, then resumes the music, and the looping effects unless a paused day holds them.
     void applicationWillEnterForeground() override;
 };

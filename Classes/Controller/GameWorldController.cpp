@@ -271,16 +271,22 @@ void GameWorldController::pauseGame() {
          engine::Director::getInstance()->getActionManager()->pauseAllRunningActions()) {
         pausedTargets_.emplace_back(target.get());
     }
+    // A vortex that stands still makes no sound.
+    AudioPlayer::getInstance()->holdLoopingSFXs(AudioPlayer::LoopHold::PausedDay);
 }
 
 void GameWorldController::resumeGame() {
     running_ = true;
     resumeHeld([](engine::Node*) { return true; });
+    AudioPlayer::getInstance()->releaseLoopingSFXs(AudioPlayer::LoopHold::PausedDay);
 }
 
 void GameWorldController::leaveDay() {
     running_ = false;
     stopAllActions();
+    // A day left from its pause lets go of its hold, so that the next day's loops do not start held; the scene
+    // that leaves stops the loops themselves.
+    AudioPlayer::getInstance()->releaseLoopingSFXs(AudioPlayer::LoopHold::PausedDay);
     if (bossController_) bossController_->cleanup();
     // What the pause held outside the day's scene (the music's fade, the ads bridge) outlives the day.
     engine::Scene* day = worldView_ ? worldView_->getScene() : nullptr;

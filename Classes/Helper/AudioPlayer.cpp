@@ -19,6 +19,7 @@ bool AudioPlayer::init() {
     setBgmVolume(1.0f);
     setSfxVolume(1.0f);
     loopingSfx_.clear();
+    loopHolds_ = 0;
     return true;
 }
 
@@ -74,6 +75,7 @@ void AudioPlayer::stopSFX(unsigned id) { audio()->stopEffect(id); }
 
 unsigned AudioPlayer::playLoopingSFX(const char* file) {
     const unsigned id = audio()->playEffect(file, true);
+    if (loopHolds_ != 0) audio()->pauseEffect(id);
     loopingSfx_.push_back(id);
     return id;
 }
@@ -86,6 +88,17 @@ void AudioPlayer::stopLoopingSFX(unsigned id) {
 void AudioPlayer::stopLoopingSFXs() {
     for (unsigned id : loopingSfx_) audio()->stopEffect(id);
     loopingSfx_.clear();
+}
+
+void AudioPlayer::holdLoopingSFXs(LoopHold why) {
+    loopHolds_ |= static_cast<unsigned>(why);
+    for (unsigned id : loopingSfx_) audio()->pauseEffect(id);
+}
+
+void AudioPlayer::releaseLoopingSFXs(LoopHold why) {
+    loopHolds_ &= ~static_cast<unsigned>(why);
+    if (loopHolds_ != 0) return;
+    for (unsigned id : loopingSfx_) audio()->resumeEffect(id);
 }
 
 // ---- FadeVolume ---------------------------------------------------------------------------------------------------

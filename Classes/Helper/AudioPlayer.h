@@ -53,12 +53,21 @@ public:
     /// Stops every remembered looping effect, in start order, and forgets them.
     void stopLoopingSFXs();
 
+    /// Why the looping effects are held silent. Both may hold at once: a paused day that goes to the background
+    /// stays silent when it comes back, until the day is resumed too.
+    enum class LoopHold : unsigned { PausedDay = 1, Background = 2 };
+    /// Pauses every remembered looping effect for a reason; a loop started while any reason holds starts paused.
+    void holdLoopingSFXs(LoopHold why);
+    /// Lets go of a reason; once none holds, the remembered looping effects sound on from where they were.
+    void releaseLoopingSFXs(LoopHold why);
+
 private:
     void runFade(engine::Ref<engine::ActionInterval> fade);
 
     float bgmVolume_ = 1;
     float sfxVolume_ = 1;
     std::vector<unsigned> loopingSfx_;
+    unsigned loopHolds_ = 0;  ///< the LoopHold reasons that hold now, as bits
 };
 
 /// Plays an effect once at the effects volume: the short form of the player's playSFX.

@@ -11,6 +11,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
+#include "Helper/AudioPlayer.h"
 #include "Tests/Support/ImageFiles.h"
 #include "Tests/Support/RecordingAudioPort.h"
 #include "Tests/Support/RecordingShellPort.h"
@@ -25,6 +26,7 @@ protected:
     }
     void TearDown() override {
         AdsController::destroyInstance();
+        AudioPlayer::destroyInstance();
         engine::Director::destroyInstance();
         engine::Bridge::destroyInstance();
         engine::Audio::destroyInstance();

@@ -1,6 +1,10 @@
 // The spells through a real day: the player's commands reach the spell controller through the battle controller,
 // whose counted requests set the time scale and darken the battle view.
 
+#include <functional>
+#include <string>
+
+#include "App/GameApplication.h"
 #include "Controller/MagicController.h"
 #include "Entities/Items/MagicKinds.h"
 #include "Entities/Magic/AimedMagicSprite.h"
@@ -63,6 +67,46 @@ TEST_F(MagicControllerDayTest, TheBlackHoleHoldsTheFieldUntilItsVortexHasClosed)
     play(0.5f);
     EXPECT_TRUE(controller->activateSkill(0));
     controller->cancelSkill(0);
+}
+
+TEST_F(MagicControllerDayTest, TheBlackHolesLoopFallsSilentWithThePauseAndTheBackgroundAndSoundsOnAfterBoth) {
+    startDay(1, {MAGIC_TYPE_BLACKHOLE});
+    mage()->setMaxMP(200);
+    mage()->setMp(200);
+    ASSERT_TRUE(controller->activateSkill(0));
+    controller->updateSkillTarget(0, {12, 12});
+    controller->executeSkill(0);
+    play(0.6f);
+    const std::string loop = ResourceList::getInstance()->magicBlackholeSfx();
+    const auto sounding = [&] {
+        int n = 0;
+        for (const auto* effect : host.audioPort().effectsPlaying()) n += effect->path.find(loop) != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(sounding(), 1);
+
+    GameApplication application;
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int sounding;
+    } steps[] = {
+        {"the day paused", [&] { controller->pauseGame(); }, 0},
+        {"then the window left", [&] { application.applicationDidEnterBackground(); }, 0},
+        {"back while the day is still paused", [&] { application.applicationWillEnterForeground(); }, 0},
+        {"the day resumed", [&] { controller->resumeGame(); }, 1},
+        {"the window left", [&] { application.applicationDidEnterBackground(); }, 0},
+        {"back", [&] { application.applicationWillEnterForeground(); }, 1},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        play(0.5f);
+        EXPECT_EQ(sounding(), s.sounding) << s.what;
+    }
+    // Out of the pulls the pauses held back, the vortex still has some; then it ends, and so does its sound.
+    play(5.0f);
+    EXPECT_EQ(sounding(), 0);
+    EXPECT_EQ(played(loop), 1);
 }
 
 }  // namespace

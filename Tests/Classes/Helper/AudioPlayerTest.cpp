@@ -116,6 +116,20 @@ TEST_F(AudioPlayerTest, LoopingEffectsAreRememberedUntilStopped) {
     EXPECT_EQ(player->getLoopingSfxList(), std::vector<unsigned>{kept});
 }
 
+TEST_F(AudioPlayerTest, HeldLoopsStaySilentUntilEveryHoldIsLetGoAndOneShotsPlayOn) {
+    using Hold = AudioPlayer::LoopHold;
+    const unsigned before = player->playLoopingSFX("hit.mp3");
+    player->holdLoopingSFXs(Hold::Background);
+    const unsigned during = player->playLoopingSFX("hit.mp3");
+    const unsigned shot = player->playSFX("hit.mp3");
+    player->holdLoopingSFXs(Hold::PausedDay);
+    player->releaseLoopingSFXs(Hold::Background);
+    for (unsigned id : {before, during}) EXPECT_TRUE(port.effect(id)->paused) << "the paused day still holds them";
+    EXPECT_FALSE(port.effect(shot)->paused);
+    player->releaseLoopingSFXs(Hold::PausedDay);
+    for (unsigned id : {before, during}) EXPECT_FALSE(port.effect(id)->paused);
+}
+
 TEST_F(AudioPlayerTest, AFadeCopiesButHasNoReverse) {
     engine::Ref<FadeVolume> fade = FadeVolume::create(1.5f, 0.3f, true);
     EXPECT_EQ(fade->reverse(), nullptr);
