@@ -1,9 +1,10 @@
 #include "Desktop/PngWriter.h"
 
-#include <zlib.h>
+#include <spng.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -11,55 +12,23 @@
 
 namespace desktop {
 
-namespace {
-
-void putU32(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(value >> shift));
-}
-
-// A chunk: length, type, data, then the CRC of type and data.
-void putChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
-    putU32(out, uint32_t(size));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data, data + size);
-    putU32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
-}
-
-// Each row is stored with the "up" filter (the difference from the row above), which shrinks the flat areas of
-// game art several times over against unfiltered rows.
-std::vector<uint8_t> filteredRows(int width, int height, const uint8_t* rgba) {
-    const size_t stride = size_t(width) * 4;
-    std::vector<uint8_t> rows((stride + 1) * size_t(height));
-    uint8_t* out = rows.data();
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + stride * size_t(y);
-        const uint8_t* above = y > 0 ? row - stride : nullptr;
-        *out++ = above ? 2 : 0;
-        for (size_t i = 0; i < stride; ++i) *out++ = uint8_t(row[i] - (above ? above[i] : 0));
-    }
-    return rows;
-}
-
-}  // namespace
-
 std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return {};
-    std::vector<uint8_t> rows = filteredRows(width, height, rgba);
-    uLongf packedSize = compressBound(uLong(rows.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, rows.data(), uLong(rows.size()), 6) != Z_OK) return {};
-
-    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> png(std::begin(kSignature), std::end(kSignature));
-    std::vector<uint8_t> header;
-    putU32(header, uint32_t(width));
-    putU32(header, uint32_t(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, standard filters, not interlaced
-    putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", packed.data(), packedSize);
-    putChunk(png, "IEND", nullptr, 0);
-    return png;
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    if (!encoder) return {};
+    spng_ctx* png = encoder.get();
+    spng_ihdr header{uint32_t(width), uint32_t(height), 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, 0, 0, SPNG_INTERLACE_NONE};
+    int error = spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
+    if (!error) error = spng_set_ihdr(png, &header);
+    if (!error) {
+        error = spng_encode_image(png, rgba, size_t(width) * size_t(height) * 4, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    }
+    if (error) return {};
+    size_t length = 0;
+    std::unique_ptr<void, decltype(&std::free)> bytes(spng_get_png_buffer(png, &length, &error), std::free);
+    if (!bytes) return {};
+    const auto* begin = static_cast<const uint8_t*>(bytes.get());
+    return {begin, begin + length};
 }
 
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba) {

@@ -2,7 +2,7 @@
 # Sourced by play.sh and test.sh.
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libbox2d-dev libjansson-dev libsdl2-dev libsdl2-mixer-dev
-                libfreetype-dev zlib1g-dev libpugixml-dev libfmt-dev libgtest-dev)
+                libfreetype-dev zlib1g-dev libspng-dev libpugixml-dev libfmt-dev libgtest-dev)
 # The checks add the format and lint tools, the GL drivers that draw off screen without a display, and what the
 # bake's own tests use: its Python modules, and the MP3 decoder and SciPy that measure every baked sound (without
 # them those tests are skipped, not failed).

@@ -1,6 +1,6 @@
 #pragma once
-// Decoders of the two picture files the bake writes: PNG and the zlib-wrapped PVR texture. Each gives tightly
-// packed RGBA8 pixels, top row first, or refuses with the reason in words.
+// Decoders of the two kinds of picture file the game reads: PNG, and the zlib-wrapped PVR texture of the sheets.
+// Each gives tightly packed RGBA8 pixels, top row first, or refuses with the reason in words.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +24,8 @@ bool looksLikePng(const std::vector<uint8_t>& file);
 /// Whether the bytes start as a zlib-wrapped PVR texture does.
 bool looksLikePvrCcz(const std::vector<uint8_t>& file);
 
-/// Decodes an 8-bit RGBA or RGB, non-interlaced PNG; false with `why` set for anything else or a damaged file.
+/// Decodes a PNG of any colour type, bit depth and interlacing; false with `why` set for a damaged or cut-short
+/// file, or one with a side beyond kMaxImageSide.
 bool decodePng(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);
 /// Decodes a ".pvr.ccz" holding one RGBA8888 surface; false with `why` set otherwise.
 bool decodePvrCcz(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);

@@ -1,10 +1,14 @@
 #include "Tests/Support/ImageFiles.h"
 
+#include <spng.h>
 #include <zlib.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 
 namespace engine::testing {
 
@@ -25,53 +29,77 @@ std::vector<uint8_t> deflateAll(const std::vector<uint8_t>& data) {
     return out;
 }
 
-uint8_t paeth(int a, int b, int c) {
-    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+int channelsOf(int colourType) {
+    switch (colourType) {
+        case 0:
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        case 2:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+// The rows as the encoder takes them: samples below a byte packed from the high bits, 16-bit ones in the
+// machine's order, each row starting on a byte.
+std::vector<uint8_t> packRows(int height, int samplesPerRow, int bitDepth, const std::vector<uint16_t>& samples) {
+    const size_t rowBytes = (size_t(samplesPerRow) * size_t(bitDepth) + 7) / 8;
+    std::vector<uint8_t> rows(rowBytes * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = &rows[rowBytes * size_t(y)];
+        for (int i = 0; i < samplesPerRow; ++i) {
+            const uint16_t value = samples.at(size_t(y) * size_t(samplesPerRow) + size_t(i));
+            if (bitDepth == 16) {
+                std::memcpy(row + size_t(i) * 2, &value, 2);
+            } else {
+                const int bit = i * bitDepth;
+                row[bit / 8] = uint8_t(row[bit / 8] | value << (8 - bitDepth - bit % 8));
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace
 
-std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> chunk;
-    putBE32(chunk, uint32_t(data.size()));
-    chunk.insert(chunk.end(), type.begin(), type.end());
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    putBE32(chunk, uint32_t(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4))));
-    return chunk;
+std::vector<uint8_t> encodePng(int width, int height, const PngLayout& layout, const std::vector<uint16_t>& samples) {
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_ctx* png = encoder.get();
+    spng_ihdr header{.width = uint32_t(width),
+                     .height = uint32_t(height),
+                     .bit_depth = uint8_t(layout.bitDepth),
+                     .color_type = uint8_t(layout.colourType),
+                     .interlace_method = uint8_t(layout.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE)};
+    spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
+    int error = spng_set_ihdr(png, &header);
+    if (!error && !layout.palette.empty()) {
+        spng_plte palette{};
+        spng_trns transparency{};
+        palette.n_entries = transparency.n_type3_entries = uint32_t(layout.palette.size());
+        for (size_t i = 0; i < layout.palette.size(); ++i) {
+            const Color4B& entry = layout.palette[i];
+            palette.entries[i] = {entry.r, entry.g, entry.b, 0};
+            transparency.type3_alpha[i] = entry.a;
+        }
+        error = spng_set_plte(png, &palette);
+        if (!error) error = spng_set_trns(png, &transparency);
+    }
+    const std::vector<uint8_t> rows = packRows(height, width * channelsOf(layout.colourType), layout.bitDepth, samples);
+    if (!error) error = spng_encode_image(png, rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    size_t length = 0;
+    std::unique_ptr<void, decltype(&std::free)> bytes(error ? nullptr : spng_get_png_buffer(png, &length, &error),
+                                                      std::free);
+    if (!bytes) throw std::runtime_error(std::string("cannot write the test's PNG: ") + spng_strerror(error));
+    const auto* begin = static_cast<const uint8_t*>(bytes.get());
+    return {begin, begin + length};
 }
 
-std::vector<uint8_t> encodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels,
-                               const std::vector<int>& rowFilters) {
-    const size_t stride = size_t(width) * channels;
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < height; ++y) {
-        const int filter = rowFilters[size_t(y) % rowFilters.size()];
-        raw.push_back(uint8_t(filter));
-        const uint8_t* cur = &pixels[y * stride];
-        const uint8_t* prev = y > 0 ? &pixels[(y - 1) * stride] : nullptr;
-        for (size_t i = 0; i < stride; ++i) {
-            int left = i >= size_t(channels) ? cur[i - channels] : 0;
-            int up = prev ? prev[i] : 0;
-            int upLeft = prev && i >= size_t(channels) ? prev[i - channels] : 0;
-            int predicted = filter == 1   ? left
-                            : filter == 2 ? up
-                            : filter == 3 ? (left + up) / 2
-                            : filter == 4 ? paeth(left, up, upLeft)
-                                          : 0;
-            raw.push_back(uint8_t(cur[i] - predicted));
-        }
-    }
-    std::vector<uint8_t> header;
-    putBE32(header, uint32_t(width));
-    putBE32(header, uint32_t(height));
-    header.insert(header.end(), {8, uint8_t(channels == 4 ? 6 : 2), 0, 0, 0});
-
-    std::vector<uint8_t> file = {137, 'P', 'N', 'G', 13, 10, 26, 10};
-    for (const auto& chunk : {pngChunk("IHDR", header), pngChunk("IDAT", deflateAll(raw)), pngChunk("IEND", {})}) {
-        file.insert(file.end(), chunk.begin(), chunk.end());
-    }
-    return file;
+std::vector<uint8_t> encodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+    return encodePng(width, height, PngLayout{channels == 3 ? 2 : 6},
+                     std::vector<uint16_t>(pixels.begin(), pixels.end()));
 }
 
 std::vector<uint8_t> encodePvrCcz(int width, int height, const std::vector<uint8_t>& rgba) {

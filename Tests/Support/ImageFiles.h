@@ -5,13 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "Engine/core/Color.h"
+
 namespace engine::testing {
 
-/// A PNG of 8-bit RGB (3 channels) or RGBA (4); row y is predicted with filter rowFilters[y % size] (0 to 4).
-std::vector<uint8_t> encodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels,
-                               const std::vector<int>& rowFilters = {0});
-/// One chunk of a PNG file, with its length and checksum.
-std::vector<uint8_t> pngChunk(const std::string& type, const std::vector<uint8_t>& data);
+/// How a PNG stores its pixels.
+struct PngLayout {
+    int colourType = 6;  ///< 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+    int bitDepth = 8;    ///< 1, 2, 4, 8 or 16 bits a sample, as the colour type allows
+    bool interlaced = false;
+    std::vector<Color4B> palette;  ///< a palette file's entries; their alpha goes into its transparency chunk
+};
+
+/// A PNG of that layout. `samples` holds each pixel's values in the file's order (a palette index; grey; grey
+/// and alpha; RGB; RGBA), top row first, each below 2 to the bit depth.
+std::vector<uint8_t> encodePng(int width, int height, const PngLayout& layout, const std::vector<uint16_t>& samples);
+/// A PNG of 8-bit RGB (3 channels) or RGBA (4), top row first.
+std::vector<uint8_t> encodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels);
 /// A ".pvr.ccz" of RGBA8 pixels, top row first.
 std::vector<uint8_t> encodePvrCcz(int width, int height, const std::vector<uint8_t>& rgba);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/graphics/ImageDecoders.h"
 #include "Tests/Support/ImageFiles.h"
 
@@ -8,92 +10,128 @@ namespace {
 
 using testing::encodePng;
 using testing::encodePvrCcz;
-using testing::pngChunk;
+using testing::PngLayout;
 
-// Pixels that differ from their left, upper and upper-left neighbours, so every filter predicts something.
+// Pixels that differ from their neighbours in every channel, so that a misplaced or mixed-up one shows.
 std::vector<uint8_t> pattern(int width, int height, int channels) {
     std::vector<uint8_t> pixels(size_t(width) * height * channels);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t((i * 37 + (i / 7) * 11) ^ (i >> 3));
     return pixels;
 }
 
-std::vector<uint8_t> withAlpha(const std::vector<uint8_t>& rgb) {
-    std::vector<uint8_t> rgba;
-    for (size_t i = 0; i < rgb.size(); i += 3) rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
-    return rgba;
+uint8_t level(int pixel, int channel) { return uint8_t(pixel * 29 + channel * 71 + (pixel / 9) * 13); }
+
+// Sixteen entries, so that a 4-bit file can use them all; some clear and some half clear.
+std::vector<Color4B> palette() {
+    std::vector<Color4B> entries;
+    for (int k = 0; k < 16; ++k) entries.emplace_back(level(k, 0), level(k, 1), level(k, 2), k % 5 == 0 ? 0 : 255 - k);
+    return entries;
 }
 
-TEST(PngDecoder, DecodesRgbaAndRgbThroughEveryFilter) {
-    const std::vector<std::vector<int>> filterings = {{0}, {1}, {2}, {3}, {4}, {4, 3, 2, 1, 0}};
-    for (int channels : {4, 3}) {
-        for (const auto& filters : filterings) {
-            const std::vector<uint8_t> pixels = pattern(7, 5, channels);
-            DecodedImage image;
-            std::string why;
-            ASSERT_TRUE(decodePng(encodePng(7, 5, channels, pixels, filters), image, why)) << why;
-            EXPECT_EQ(image.width, 7);
-            EXPECT_EQ(image.height, 5);
-            EXPECT_FALSE(image.premultiplied);
-            EXPECT_EQ(image.rgba, channels == 4 ? pixels : withAlpha(pixels))
-                << channels << " channels, first filter " << filters[0];
+TEST(PngDecoder, DecodesEveryLayoutToStraightRgba) {
+    // A pixel as the file stores it, and the colour it must read as.
+    struct Pixel {
+        std::vector<uint16_t> stored;
+        Color4B read;
+    };
+    auto rgba = [](int i) {
+        const uint8_t r = level(i, 0), g = level(i, 1), b = level(i, 2), a = level(i, 3);
+        return Pixel{{r, g, b, a}, {r, g, b, a}};
+    };
+    auto deepRgba = [&](int i) {  // the same at 16 bits: v × 257 reads back as v
+        Pixel p = rgba(i);
+        for (uint16_t& v : p.stored) v = uint16_t(v * 257);
+        return p;
+    };
+    auto indexed = [](int i) { return Pixel{{uint16_t(i % 16)}, palette()[size_t(i % 16)]}; };
+    const struct {
+        const char* name;
+        PngLayout layout;
+        std::function<Pixel(int)> pixel;
+    } cases[] = {
+        {"RGBA", {6, 8}, rgba},
+        {"RGB",
+         {2, 8},
+         [](int i) {
+             return Pixel{{level(i, 0), level(i, 1), level(i, 2)}, {level(i, 0), level(i, 1), level(i, 2), 255}};
+         }},
+        {"grey",
+         {0, 8},
+         [](int i) {
+             return Pixel{{level(i, 0)}, {level(i, 0), level(i, 0), level(i, 0), 255}};
+         }},
+        {"grey, 1 bit",
+         {0, 1},
+         [](int i) {
+             const uint8_t v = i % 3 == 0 ? 255 : 0;
+             return Pixel{{uint16_t(v & 1)}, {v, v, v, 255}};
+         }},
+        {"grey and alpha",
+         {4, 8},
+         [](int i) {
+             return Pixel{{level(i, 0), level(i, 3)}, {level(i, 0), level(i, 0), level(i, 0), level(i, 3)}};
+         }},
+        {"grey, 16 bits",
+         {0, 16},
+         [](int i) {
+             return Pixel{{uint16_t(level(i, 0) * 257)}, {level(i, 0), level(i, 0), level(i, 0), 255}};
+         }},
+        {"RGBA, 16 bits", {6, 16}, deepRgba},
+        {"palette with transparency", {3, 8, false, palette()}, indexed},
+        {"palette, 4 bits, interlaced", {3, 4, true, palette()}, indexed},
+        {"RGBA, interlaced", {6, 8, true}, rgba},
+        {"RGBA, 16 bits, interlaced", {6, 16, true}, deepRgba},
+    };
+    // 9 by 10 pixels: every pass of an interlaced file holds some, and rows end inside a byte at 1 and 4 bits.
+    const int width = 9, height = 10;
+    for (const auto& c : cases) {
+        std::vector<uint16_t> stored;
+        std::vector<uint8_t> expected;
+        for (int i = 0; i < width * height; ++i) {
+            const Pixel p = c.pixel(i);
+            stored.insert(stored.end(), p.stored.begin(), p.stored.end());
+            expected.insert(expected.end(), {p.read.r, p.read.g, p.read.b, p.read.a});
         }
+        DecodedImage image;
+        std::string why;
+        ASSERT_TRUE(decodePng(encodePng(width, height, c.layout, stored), image, why)) << c.name << ": " << why;
+        EXPECT_EQ(image.width, width) << c.name;
+        EXPECT_EQ(image.height, height) << c.name;
+        EXPECT_FALSE(image.premultiplied) << c.name;
+        EXPECT_EQ(image.rgba, expected) << c.name;
     }
 }
 
-// A valid 2×2 RGBA file whose header chunk is replaced by one with these fields.
-std::vector<uint8_t> withHeader(uint8_t bitDepth, uint8_t colourType, uint8_t interlace, uint32_t width = 2,
-                                uint32_t height = 2) {
-    std::vector<uint8_t> file = encodePng(2, 2, 4, pattern(2, 2, 4));
-    std::vector<uint8_t> header = {uint8_t(width >> 24),
-                                   uint8_t(width >> 16),
-                                   uint8_t(width >> 8),
-                                   uint8_t(width),
-                                   uint8_t(height >> 24),
-                                   uint8_t(height >> 16),
-                                   uint8_t(height >> 8),
-                                   uint8_t(height),
-                                   bitDepth,
-                                   colourType,
-                                   0,
-                                   0,
-                                   interlace};
-    std::vector<uint8_t> chunk = pngChunk("IHDR", header);
-    std::copy(chunk.begin(), chunk.end(), file.begin() + 8);
-    return file;
-}
-
-std::vector<uint8_t> withSize(uint32_t width, uint32_t height) { return withHeader(8, 6, 0, width, height); }
-
-TEST(PngDecoder, RefusesWhatItDoesNotReadWithAReason) {
-    std::vector<uint8_t> good = encodePng(4, 4, 4, pattern(4, 4, 4));
-    std::vector<uint8_t> badCrc = good;
-    badCrc[8 + 8 + 3] ^= 1;  // a byte of the header's width
-    std::vector<uint8_t> cut(good.begin(), good.end() - 20);
-    std::vector<uint8_t> badFilter = encodePng(4, 4, 4, pattern(4, 4, 4), {7});
-    std::vector<uint8_t> tooFewRows = encodePng(4, 3, 4, pattern(4, 3, 4));
-    std::copy_n(pngChunk("IHDR", {0, 0, 0, 4, 0, 0, 0, 4, 8, 6, 0, 0, 0}).begin(), 25, tooFewRows.begin() + 8);
+TEST(PngDecoder, RefusesDamagedCutShortOrOversizedFilesWithAReason) {
+    const std::vector<uint8_t> good = encodePng(4, 4, 4, pattern(4, 4, 4));
+    auto changed = [&](size_t at) {
+        std::vector<uint8_t> file = good;
+        file[at] ^= 0x5a;
+        return file;
+    };
+    auto cut = [&](size_t bytes) { return std::vector<uint8_t>(good.begin(), good.end() - std::ptrdiff_t(bytes)); };
+    const size_t pixelsEnd = good.size() - 12 - 4;  // before the end marker and the pixel chunk's checksum
     const struct {
         const char* name;
         std::vector<uint8_t> file;
-        const char* reason;
     } cases[] = {
-        {"16-bit", withHeader(16, 6, 0), "bit depth"},
-        {"palette", withHeader(8, 3, 0), "colour type"},
-        {"grey", withHeader(8, 0, 0), "colour type"},
-        {"interlaced", withHeader(8, 6, 1), "interlaced"},
-        {"checksum", badCrc, "checksum"},
-        {"cut short", cut, "cut short"},
-        {"unknown row filter", badFilter, "filter"},
-        {"rows missing", tooFewRows, "pixel data"},
-        {"zero width", withSize(0, 2), "out of range"},
-        {"huge", withSize(100000, 2), "out of range"},
-        {"not a PNG", {'G', 'I', 'F', '8'}, "not a PNG"},
+        {"header checksum", changed(8 + 8 + 3)},  // a byte of the width
+        {"pixel data", changed(pixelsEnd - 6)},
+        {"end marker lost", cut(12)},
+        {"cut in the pixels", cut(20)},
+        {"only the header", std::vector<uint8_t>(good.begin(), good.begin() + 33)},
+        {"too wide", encodePng(kMaxImageSide + 1, 1, 4, pattern(kMaxImageSide + 1, 1, 4))},
+        {"too tall", encodePng(1, kMaxImageSide + 1, 4, pattern(1, kMaxImageSide + 1, 4))},
+        {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
+        {"empty", {}},
     };
+    DecodedImage image;
+    std::string why;
+    ASSERT_TRUE(decodePng(good, image, why)) << why;
     for (const auto& c : cases) {
-        DecodedImage image;
-        std::string why;
+        why.clear();
         EXPECT_FALSE(decodePng(c.file, image, why)) << c.name;
-        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+        EXPECT_FALSE(why.empty()) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/core/Log.h"
 #include "Engine/graphics/Sprite.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
@@ -142,6 +143,25 @@ TEST_F(SpriteTest, LoadsItsPictureThroughTheTextureCache) {
     sprite.reset();
     TextureCache::getInstance()->removeUnusedTextures();
     EXPECT_EQ(TextureCache::getInstance()->count(), 0u);
+}
+
+TEST_F(SpriteTest, ADamagedOrCutShortPictureIsReportedOnceByNameAndDrawsNothing) {
+    const std::vector<uint8_t> good = encodePng(2, 2, 4, std::vector<uint8_t>(16, 255));
+    std::vector<uint8_t> garbled = good;
+    garbled[good.size() - 20] ^= 0x5a;  // in the pixel chunk
+    writeAsset("images/garbled.png", garbled);
+    writeAsset("images/cut.png", std::vector<uint8_t>(good.begin(), good.end() - 20));
+    writeAsset("images/header_only.png", std::vector<uint8_t>(good.begin(), good.begin() + 33));
+    for (const char* file : {"images/garbled.png", "images/cut.png", "images/header_only.png"}) {
+        const int before = missingAssetCount();
+        Ref<Sprite> sprite = Sprite::create(file);
+        EXPECT_EQ(TextureCache::getInstance()->addImage(file), nullptr) << file;
+        EXPECT_EQ(missingAssetCount(), before + 1) << file;
+        ASSERT_NE(sprite, nullptr) << file;
+        EXPECT_EQ(sprite->getContentSize(), Size()) << file;
+        drawFrame(sprite);
+        EXPECT_EQ(renderer.lastFrameStats().quads, 0) << file;
+    }
 }
 
 }  // namespace
