@@ -27,6 +27,7 @@ namespace desktop {
 
 namespace {
 
+constexpr const char* kWindowIcon = "icons/aurelvane_64.png";
 constexpr float kLongestFrame = 0.1f;   // seconds a frame may count for, however long it took
 constexpr int kBackgroundWakeMs = 100;  // how often the sleeping loop looks for a stop request
 
@@ -107,6 +108,7 @@ public:
                   [this](engine::Vec2 point) { return toDesign(point); }) {
         engine::setVerboseLogging(options.verbose);
         engine::FileUtils::getInstance()->setAssetsRoot(folders.assets);
+        showIcon();
         engine::KeyValueStore::getInstance()->open(folders.data + "/progress.json");
         engine::Audio::getInstance()->setPort(&audioPort_);
         engine::Bridge::getInstance()->setShellPort(&shell_);
@@ -146,6 +148,17 @@ public:
     }
 
 private:
+    // The game's icon on the window, from the assets; without it the window goes plain.
+    void showIcon() {
+        engine::DecodedImage icon;
+        std::string why;
+        if (engine::readImage(kWindowIcon, icon, why)) {
+            window_->setIcon(icon);
+        } else {
+            engine::reportMissingAsset(kWindowIcon, why);
+        }
+    }
+
     // Every waiting event; in the background the loop sleeps here, since no frames run.
     void pumpEvents() {
         SDL_Event event;

@@ -75,6 +75,15 @@ engine::Vec2 Window::toPixels(engine::Vec2 windowPoint) const {
             windowPoint.y * float(pixels.height) / float(points.height)};
 }
 
+void Window::setIcon(const engine::DecodedImage& icon) {
+    // The surface only lends SDL the pixels, which it copies.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Desktop/Layout.h"
+#include "Engine/graphics/ImageDecoders.h"
 
 namespace desktop {
 
@@ -33,6 +34,9 @@ public:
     PixelSize pixelSize() const;
     /// A point of a mouse event in drawn pixels.
     engine::Vec2 toPixels(engine::Vec2 windowPoint) const;
+
+    /// The picture the window carries in its title bar and the desktop's task list.
+    void setIcon(const engine::DecodedImage& icon);
 
     /// Switches between the window and the whole screen (at the desktop's resolution, not a mode change).
     void toggleFullscreen();

@@ -3,11 +3,11 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libbox2d-dev libjansson-dev libsdl2-dev libsdl2-mixer-dev
                 libfreetype-dev zlib1g-dev libspng-dev libpugixml-dev libfmt-dev libgtest-dev)
-# The checks add the format and lint tools, the GL drivers that draw off screen without a display, and what the
-# bake's own tests use: its Python modules, and the MP3 decoder and SciPy that measure every baked sound (without
-# them those tests are skipped, not failed).
-CHECK_PACKAGES=(clang-format clang-tidy libegl-mesa0 libgl1-mesa-dri python3 python3-numpy python3-pil
-                python3-fonttools python3-scipy lame)
+# The checks add the format and lint tools, the GL drivers that draw off screen without a display, the validator
+# of the installed desktop entry, and what the bake's own tests use: its Python modules, and the MP3 decoder and
+# SciPy that measure every baked sound (without them those tests are skipped, not failed).
+CHECK_PACKAGES=(clang-format clang-tidy libegl-mesa0 libgl1-mesa-dri desktop-file-utils python3 python3-numpy
+                python3-pil python3-fonttools python3-scipy lame)
 
 # ensure_packages NAME...: installs those of NAME that are not installed, saying which.
 ensure_packages() {

@@ -30,4 +30,8 @@ bool decodePng(const std::vector<uint8_t>& file, DecodedImage& out, std::string&
 /// Decodes a ".pvr.ccz" holding one RGBA8888 surface; false with `why` set otherwise.
 bool decodePvrCcz(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);
 
+/// Reads a picture through FileUtils by its name and decodes it by its first bytes; false, with the reason,
+/// when it is missing or cannot be decoded.
+bool readImage(const std::string& file, DecodedImage& out, std::string& why);
+
 }  // namespace engine

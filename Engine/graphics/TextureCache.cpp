@@ -14,8 +14,9 @@ std::unique_ptr<TextureCache>& cacheInstance() {
     return instance;
 }
 
-// Reads and decodes a picture by its first bytes; false, with the reason, when that fails.
-bool loadImage(const std::string& file, DecodedImage& image, std::string& why) {
+}  // namespace
+
+bool readImage(const std::string& file, DecodedImage& image, std::string& why) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(file);
     std::vector<uint8_t> bytes;
@@ -29,8 +30,6 @@ bool loadImage(const std::string& file, DecodedImage& image, std::string& why) {
     return false;
 }
 
-}  // namespace
-
 TextureCache* TextureCache::getInstance() {
     auto& instance = cacheInstance();
     if (!instance) instance.reset(new TextureCache());
@@ -43,7 +42,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* held = getTextureForKey(file)) return held;
     DecodedImage image;
     std::string why;
-    if (!loadImage(file, image, why)) {
+    if (!readImage(file, image, why)) {
         reportMissingAsset(file, why);
         return nullptr;
     }

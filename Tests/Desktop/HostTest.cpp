@@ -13,6 +13,7 @@
 #include "Desktop/DesktopShell.h"
 #include "Desktop/Host.h"
 #include "Engine/bridge/Bridge.h"
+#include "Engine/core/Log.h"
 #include "Engine/input/Touch.h"
 #include "Engine/scene/Application.h"
 #include "Engine/scene/Director.h"
@@ -134,6 +135,9 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         root_ = fs::temp_directory_path() / ("aurelvane-host-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Assets/images");
+        fs::create_directories(root_ / "Assets/icons");
+        fs::copy_file(engine::testing::HeadlessHost::repoAssetsDir() + "/icons/aurelvane_64.png",
+                      root_ / "Assets/icons/aurelvane_64.png");
         fs::create_directories(root_ / "data");
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -211,6 +215,21 @@ TEST_F(HostTest, KeepsSixtyFramesASecondAndCountsALongFrameAsATenth) {
     EXPECT_GE(elapsed, 30 / 60.0 - 0.02);  // never faster than the frame interval, whatever the machine
     ASSERT_GE(record.frameTimes.size(), 33u);
     EXPECT_FLOAT_EQ(record.frameTimes[32], 0.1f);
+}
+
+TEST_F(HostTest, TheWindowTakesTheGameIconFromTheAssetsAndGoesPlainWithout) {
+    auto closeAtOnce = [](unsigned, const Record&) { push(windowEvent(SDL_WINDOWEVENT_CLOSE)); };
+    const int before = engine::missingAssetCount();
+    Record withIcon;
+    withIcon.onFrame = closeAtOnce;
+    EXPECT_EQ(run(withIcon), 0);
+    EXPECT_EQ(engine::missingAssetCount(), before);
+
+    fs::remove(root_ / "Assets/icons/aurelvane_64.png");
+    Record without;
+    without.onFrame = closeAtOnce;
+    EXPECT_EQ(run(without), 0);
+    EXPECT_EQ(engine::missingAssetCount(), before + 1);
 }
 
 TEST_F(HostTest, AGameThatDoesNotStartEndsTheRunWithAFailure) {

@@ -46,6 +46,21 @@ TEST_F(BakedAssetsTest, EveryFrameListLoadsWithFramesInsideTheirSheet) {
     EXPECT_EQ(missingAssetCount(), reportsBefore);
 }
 
+TEST_F(BakedAssetsTest, EveryLoosePictureLoadsAndEachIconIsAsLargeAsItsNameSays) {
+    const int reportsBefore = missingAssetCount();
+    for (const std::string& file : filesEndingIn("", ".png")) {
+        Texture2D* texture = TextureCache::getInstance()->addImage(file);
+        ASSERT_NE(texture, nullptr) << file;
+        if (file.starts_with("icons/aurelvane_")) {
+            const int side = std::stoi(file.substr(file.find('_') + 1));
+            EXPECT_EQ(texture->getPixelsWide(), side) << file;
+            EXPECT_EQ(texture->getPixelsHigh(), side) << file;
+        }
+    }
+    EXPECT_EQ(missingAssetCount(), reportsBefore);
+    EXPECT_EQ(filesEndingIn("icons", ".png").size(), 6u);
+}
+
 TEST_F(BakedAssetsTest, EveryFontLoadsAndLaysOutText) {
     FileUtils::getInstance()->addSearchPath("fonts");
     for (const std::string& file : filesEndingIn("fonts", ".fnt")) {
