@@ -12,6 +12,9 @@ class Helper {
 public:
     Helper() = delete;
 
+    /// Degrees in a radian: a node's rotation (clockwise degrees) of an angle a is -a * DEGREES_PER_RADIAN.
+    static constexpr float DEGREES_PER_RADIAN = 57.29578f;
+
     /// Angle of a physics vector, single precision.
     static float vector_to_angle(b2Vec2 v);
     /// Unit physics vector at an angle.

@@ -14,8 +14,6 @@ using engine::Ref;
 
 namespace {
 
-/// Degrees per radian, as the views turn.
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
 /// A bullet spawns this many body radii ahead, give or take the error, drawn apart for each axis.
 constexpr float SPAWN_DISTANCE = 2.5f;
 constexpr float SPAWN_DISTANCE_ERROR = 0.5f;
@@ -170,7 +168,7 @@ std::vector<Ref<Bullet>> Asep::shoot(b2World* world) {
         Bullet* bullet = bullets[i].get();
         bullet->createBody(world, {from.x + std::cos(a) * reachX, from.y + std::sin(a) * reachY});
         bullet->getPhysicBody()->SetLinearVelocity(bullet->getSpeedFactor() * b2Vec2(std::cos(a), std::sin(a)));
-        bullet->getSprite()->setRotation(-a * DEGREES_PER_RADIAN);
+        bullet->getSprite()->setRotation(-a * Helper::DEGREES_PER_RADIAN);
     }
     return bullets;
 }

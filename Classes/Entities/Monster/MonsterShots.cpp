@@ -10,8 +10,6 @@
 
 namespace {
 
-/// Degrees in a radian, as the views are turned.
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
 /// Bullets start this many body radii ahead of the shooter's facing.
 constexpr float MUZZLE_RADII = 1.5f;
 
@@ -23,7 +21,7 @@ engine::Ref<Bullet> launch(BulletType type, int damage, b2World *world, b2Vec2 f
     bullet->createBody(world, {from.x, from.y});
     const b2Vec2 velocity = bullet->getSpeedFactor() * direction;
     bullet->getPhysicBody()->SetLinearVelocity(velocity);
-    bullet->getSprite()->setRotation(-Helper::vector_to_angle(velocity) * DEGREES_PER_RADIAN);
+    bullet->getSprite()->setRotation(-Helper::vector_to_angle(velocity) * Helper::DEGREES_PER_RADIAN);
     return bullet;
 }
 

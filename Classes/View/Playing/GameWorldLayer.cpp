@@ -16,6 +16,7 @@
 #include "Entities/World/GameWorld.h"
 #include "Entities/World/GameWorldSprite.h"
 #include "Entities/World/Obstacle.h"
+#include "Helper/Helper.h"
 #include "Preferences/Constants.h"
 
 using constants::Constants;
@@ -24,9 +25,6 @@ using engine::Ref;
 using engine::Vec2;
 
 namespace {
-
-/// Engine rotation (clockwise degrees) a sign needs to point along a vector.
-constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
 /// Moves a child to a depth. Only a change moves it: a move takes the child out of the layer's drawing order and
 /// puts it back, which every actor of a crowded field would otherwise pay each frame.
@@ -129,7 +127,7 @@ void GameWorldLayer::placeSign(Node* sign, Vec2 at, Vec2 from) const {
         sign->setVisible(false);
         return;
     }
-    const float rotation = -(at - from).angle() * DEGREES_PER_RADIAN;
+    const float rotation = -(at - from).angle() * Helper::DEGREES_PER_RADIAN;
     sign->setVisible(true);
     sign->setPosition(getSignPosition(at));
     sign->setRotation(rotation);
