@@ -32,8 +32,6 @@ constexpr float AFTER_WAVE_DELAY = 0.5f;
 /// The won day: seconds until the hero turns to the camera, and from then until the result panel.
 constexpr float WIN_POSE_DELAY = 0.5f;
 constexpr float RESULT_PANEL_DELAY = 0.5f;
-/// Body angle of a hero facing down the screen, radians.
-constexpr float FACING_DOWN = -std::numbers::pi_v<float> / 2;
 /// Seconds from the tutorial's day banner to the HUD.
 constexpr float TUTORIAL_DAY_START_DELAY = 1.0f;
 /// Density of a tutorial monster's body, so that the hero hardly pushes it.
@@ -88,7 +86,7 @@ void GameWorldController::finalWaveFinished() {
     runAction(sequence(delay(WIN_POSE_DELAY), call([this] {
                            b2Body* body = gameWorld_->getAsep()->getPhysicBody();
                            body->SetLinearVelocity(b2Vec2(0, 0));
-                           body->SetTransform(body->GetPosition(), FACING_DOWN);
+                           body->SetTransform(body->GetPosition(), Asep::FACING_DOWN);
                            AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->winningSfx());
                        }),
                        delay(RESULT_PANEL_DELAY), call([this] {

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <memory>
-#include <numbers>
 
 #include "Engine/actions/Action.h"
 #include "Entities/Hero/Asep.h"
@@ -19,8 +18,6 @@ namespace {
 constexpr float ARRIVAL_DISTANCE = 0.5f;
 /// Metres the walk must close on its destination to count as headway.
 constexpr float HEADWAY = 0.1f;
-/// Body angle of a hero facing down the screen, radians.
-constexpr float FACING_DOWN = -std::numbers::pi_v<float> / 2;
 
 }  // namespace
 
@@ -105,7 +102,7 @@ void TutorialController::update(float dt) {
 }
 
 void TutorialController::asepReachDestination() {
-    stopAsep(FACING_DOWN);
+    stopAsep(Asep::FACING_DOWN);
     moving_ = false;
     if (advanceOnArrival_) {
         advanceOnArrival_ = false;

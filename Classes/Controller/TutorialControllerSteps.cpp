@@ -3,8 +3,6 @@
 
 #include <box2d/box2d.h>
 
-#include <numbers>
-
 #include "Controller/TutorialController.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Euis/EuisSprite.h"
@@ -26,8 +24,7 @@ constexpr float LONG_BEAT = 1.0f;
 constexpr float MUSIC_FADE = 1.25f;
 /// The guided cast's mark, from where the hero stands, metres.
 constexpr engine::Vec2 SPELL_MARK_OFFSET{4, 0};
-/// Body angles, radians: facing down the screen, and facing right towards the group of monsters.
-constexpr float FACING_DOWN = -std::numbers::pi_v<float> / 2;
+/// Body angle facing right, towards the group of monsters, radians.
 constexpr float FACING_RIGHT = 0;
 
 constexpr bool FROM_LEFT = true;
@@ -106,7 +103,7 @@ void TutorialController::movementTracked() {
     trackingMovement_ = false;
     controlView_->enableJoystickMovement(false);
     after(BEAT, [this] {
-        stopAsep(FACING_DOWN);
+        stopAsep(Asep::FACING_DOWN);
         after(BEAT, [this] {
             say(CHATBOX_EUIS, FROM_RIGHT, {"It's easy, isn't it?", "Then we can move on to the next step"},
                 [this] { advance(); });
@@ -142,7 +139,7 @@ void TutorialController::shootTracked() {
     controlView_->enableJoystickMovement(false);
     controlView_->enableJoystickShoot(false);
     after(BEAT, [this] {
-        stopAsep(FACING_DOWN);
+        stopAsep(Asep::FACING_DOWN);
         after(BEAT, [this] {
             say(CHATBOX_EUIS, FROM_RIGHT,
                 {"Nice", "Keep in mind that you can shoot at any direction",
@@ -243,7 +240,7 @@ void TutorialController::skillUsageTracked() {
                      "It will make everything much easier, right?"},
                     [this] { advance(); });
                 // The group stays frozen by the guided cast, for the player to shoot later.
-                stopAsep(FACING_DOWN);
+                stopAsep(Asep::FACING_DOWN);
                 monsterDisabled_ = false;
             });
     });

@@ -57,8 +57,7 @@ void Asep::createBody(b2World* world, engine::Vec2 position) {
                                    .linearDamping = constants::LINEAR_DAMPING,
                                    .category = constants::CATEGORY_PLAYER,
                                    .mask = constants::MASK_PLAYER});
-    // A new hero faces straight down the screen.
-    body->SetTransform(body->GetPosition(), -b2_pi / 2);
+    body->SetTransform(body->GetPosition(), FACING_DOWN);
 }
 
 void Asep::update(float dt) {

@@ -36,6 +36,9 @@ public:
     static constexpr float ASEP_BASE_MOVESPEED = 5.0f;
     /// Radians between neighbouring bullets of a volley's fan.
     static constexpr float VOLLEY_SPREAD = 0.1f;
+    /// Body angle of the hero facing down the screen, towards the player, radians: a new hero's, and the one the
+    /// tutorial and the won day's pose turn him to.
+    static constexpr float FACING_DOWN = -b2_pi / 2;
 
     /// A hero with his body at a position in metres, facing down the screen, and his view; no gun yet.
     static engine::Ref<Asep> create(b2World* world, engine::Vec2 position);
