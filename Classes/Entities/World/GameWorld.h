@@ -33,6 +33,8 @@ public:
 
     /// The map of a global day; days before the first and after the last fall on the forest.
     static WorldmapType getMapType(int day);
+    /// The first global day of a map (26 for the desert); 0 for a map outside the enumeration.
+    static int getFirstDay(WorldmapType map);
     /// The day's 0-based number within the given map; the day is not checked against the map's range, and a
     /// map outside the enumeration gives 0.
     static int getCurrentDay(int day, WorldmapType map);

@@ -43,6 +43,8 @@ WorldmapType GameWorld::getMapType(int day) {
     return WORLDMAP_TYPE_FOREST;
 }
 
+int GameWorld::getFirstDay(WorldmapType map) { return isMap(map) ? MAP_DAYS[map].first : 0; }
+
 int GameWorld::getCurrentDay(int day, WorldmapType map) { return isMap(map) ? day - MAP_DAYS[map].first : 0; }
 
 int GameWorld::getMonsterLevel(MonsterType kind, WorldmapType map) {

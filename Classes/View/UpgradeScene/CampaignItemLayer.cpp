@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Entities/Player/PlayerState.h"
+#include "Entities/World/GameWorld.h"
 
 bool CampaignItemLayer::initWithItems(UpgradePage page, std::span<const CampaignItem> items,
                                       std::span<const int> iconOrder, int firstItem, const char* maxedText,
@@ -20,7 +21,7 @@ engine::Ref<Buyable> CampaignItemLayer::getObject(int item) {
 }
 
 bool CampaignItemLayer::isUnlocked(int item) {
-    return PlayerState::getInstance()->getCurrentDay() >= items_[item].unlockDay;
+    return PlayerState::getInstance()->getCurrentDay() >= GameWorld::getFirstDay(items_[item].unlockMap);
 }
 
 bool CampaignItemLayer::isBought(int item) { return getUpgradeLevel(item) > 0; }
@@ -47,7 +48,7 @@ std::string CampaignItemLayer::getName() {
 
 std::string CampaignItemLayer::getDesc() {
     const int sel = selectedItem_;
-    if (!isUnlocked(sel)) return fmt::format("Unlocked in day {}", items_[sel].unlockDay);
+    if (!isUnlocked(sel)) return fmt::format("Unlocked in day {}", GameWorld::getFirstDay(items_[sel].unlockMap));
     return getObject(sel)->getDesc();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "Entities/World/BattleTypes.h"
 #include "View/UpgradeScene/BaseUpgradeLayer.h"
 
 /// One item of a campaign page: its kind, its icon's place, the first day it may be bought and what its next
@@ -15,8 +16,8 @@ struct CampaignItem {
         int level = 0;
     };
     engine::Vec2 icon;
-    /// The first day of the world map that brings the item; 0 for an item sold from the start.
-    int unlockDay;
+    /// The world map from whose first day the item is sold; the forest for an item sold from the start.
+    WorldmapType unlockMap;
     /// Unused entries have item -1.
     std::array<Need, 3> needs;
     /// The detail line while a need is unmet.

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int SECOND_MAP = 26, THIRD_MAP = 76, FOURTH_MAP = 151, FIFTH_MAP = 251;  // first days of the world maps
-
 /// By GunType, icons from the icon box's lower-left corner: the Magnums above, the AK-48s below, the special
-/// gun at the end. Guns need nothing but their day.
+/// gun at the end. Guns need nothing but their map.
 constexpr CampaignItem GUNS[GUN_TYPE_COUNT] = {
-    {{49, 199}, 0, {}, nullptr},           {{49, 138}, 0, {}, nullptr},           {{109, 199}, SECOND_MAP, {}, nullptr},
-    {{109, 138}, SECOND_MAP, {}, nullptr}, {{169, 199}, THIRD_MAP, {}, nullptr},  {{169, 138}, THIRD_MAP, {}, nullptr},
-    {{229, 199}, FOURTH_MAP, {}, nullptr}, {{229, 138}, FOURTH_MAP, {}, nullptr}, {{289, 199}, FIFTH_MAP, {}, nullptr},
-    {{289, 138}, FIFTH_MAP, {}, nullptr},  {{351, 170}, 0, {}, nullptr},
+    {{49, 199}, WORLDMAP_TYPE_FOREST, {}, nullptr},    {{49, 138}, WORLDMAP_TYPE_FOREST, {}, nullptr},
+    {{109, 199}, WORLDMAP_TYPE_DESERT, {}, nullptr},   {{109, 138}, WORLDMAP_TYPE_DESERT, {}, nullptr},
+    {{169, 199}, WORLDMAP_TYPE_RUIN, {}, nullptr},     {{169, 138}, WORLDMAP_TYPE_RUIN, {}, nullptr},
+    {{229, 199}, WORLDMAP_TYPE_CAVE, {}, nullptr},     {{229, 138}, WORLDMAP_TYPE_CAVE, {}, nullptr},
+    {{289, 199}, WORLDMAP_TYPE_MOUNTAIN, {}, nullptr}, {{289, 138}, WORLDMAP_TYPE_MOUNTAIN, {}, nullptr},
+    {{351, 170}, WORLDMAP_TYPE_FOREST, {}, nullptr},
 };
 
 constexpr int ICON_ORDER[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -5,24 +5,22 @@
 
 namespace {
 
-constexpr int SECOND_MAP = 26, THIRD_MAP = 76, FOURTH_MAP = 151;  // first days of the world maps
-
 /// By MagicType, icons from the icon box's lower-left corner.
 constexpr CampaignItem SPELLS[MAGIC_TYPE_COUNT] = {
-    {{46, 190}, 0, {}, nullptr},
-    {{46, 130}, SECOND_MAP, {{{MAGIC_TYPE_ICE1, 5}}}, "Need : Ice Spike (5)"},
-    {{106, 190}, 0, {}, nullptr},
-    {{106, 130}, SECOND_MAP, {{{MAGIC_TYPE_FIRE1, 5}}}, "Need : Fire Ball (5)"},
-    {{166, 190}, 0, {}, nullptr},
-    {{166, 130}, SECOND_MAP, {{{MAGIC_TYPE_LIGHTNING1, 5}}}, "Need : Thunder Strike (5)"},
+    {{46, 190}, WORLDMAP_TYPE_FOREST, {}, nullptr},
+    {{46, 130}, WORLDMAP_TYPE_DESERT, {{{MAGIC_TYPE_ICE1, 5}}}, "Need : Ice Spike (5)"},
+    {{106, 190}, WORLDMAP_TYPE_FOREST, {}, nullptr},
+    {{106, 130}, WORLDMAP_TYPE_DESERT, {{{MAGIC_TYPE_FIRE1, 5}}}, "Need : Fire Ball (5)"},
+    {{166, 190}, WORLDMAP_TYPE_FOREST, {}, nullptr},
+    {{166, 130}, WORLDMAP_TYPE_DESERT, {{{MAGIC_TYPE_LIGHTNING1, 5}}}, "Need : Thunder Strike (5)"},
     {{106, 67},
-     FOURTH_MAP,
+     WORLDMAP_TYPE_CAVE,
      {{{MAGIC_TYPE_ICE2, 3}, {MAGIC_TYPE_FIRE2, 3}, {MAGIC_TYPE_LIGHTNING2, 3}}},
      "Need : Storm of Ice (3), Rain of Fire (3), Wrath of Thunder (3)"},
-    {{246, 190}, SECOND_MAP, {}, nullptr},
-    {{246, 130}, THIRD_MAP, {{{MAGIC_TYPE_HEAL, 5}}}, "Need : Heal (5)"},
-    {{306, 190}, SECOND_MAP, {}, nullptr},
-    {{306, 130}, THIRD_MAP, {{{MAGIC_TYPE_RAPID_FIRE, 5}}}, "Need : Rapid Fire (5)"},
+    {{246, 190}, WORLDMAP_TYPE_DESERT, {}, nullptr},
+    {{246, 130}, WORLDMAP_TYPE_RUIN, {{{MAGIC_TYPE_HEAL, 5}}}, "Need : Heal (5)"},
+    {{306, 190}, WORLDMAP_TYPE_DESERT, {}, nullptr},
+    {{306, 130}, WORLDMAP_TYPE_RUIN, {{{MAGIC_TYPE_RAPID_FIRE, 5}}}, "Need : Rapid Fire (5)"},
 };
 
 /// The first spells of the three elements, then their second ones, then the support spells, the black hole last.

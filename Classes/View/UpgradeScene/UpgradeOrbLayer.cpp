@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr int SECOND_MAP = 26, THIRD_MAP = 76, FOURTH_MAP = 151;  // first days of the world maps
-
-/// By OrbType, icons from the icon box's lower-left corner. Orbs need nothing but their day.
+/// By OrbType, icons from the icon box's lower-left corner. Orbs need nothing but their map.
 constexpr CampaignItem ORBS[ORB_TYPE_COUNT] = {
-    {{49, 45}, THIRD_MAP, {}, nullptr},    {{113, 45}, THIRD_MAP, {}, nullptr},   {{80, 108}, SECOND_MAP, {}, nullptr},
-    {{144, 108}, SECOND_MAP, {}, nullptr}, {{208, 108}, SECOND_MAP, {}, nullptr}, {{178, 46}, FOURTH_MAP, {}, nullptr},
-    {{242, 46}, FOURTH_MAP, {}, nullptr},
+    {{49, 45}, WORLDMAP_TYPE_RUIN, {}, nullptr},     {{113, 45}, WORLDMAP_TYPE_RUIN, {}, nullptr},
+    {{80, 108}, WORLDMAP_TYPE_DESERT, {}, nullptr},  {{144, 108}, WORLDMAP_TYPE_DESERT, {}, nullptr},
+    {{208, 108}, WORLDMAP_TYPE_DESERT, {}, nullptr}, {{178, 46}, WORLDMAP_TYPE_CAVE, {}, nullptr},
+    {{242, 46}, WORLDMAP_TYPE_CAVE, {}, nullptr},
 };
 
 /// The top row first.
