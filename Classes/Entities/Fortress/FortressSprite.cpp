@@ -4,6 +4,7 @@
 #include "Entities/Euis/EuisSprite.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Player/PlayerState.h"
+#include "Extensions/HealthTint.h"
 #include "Extensions/NullFrame.h"
 #include "Extensions/ParticleBurst.h"
 #include "Extensions/Shake.h"
@@ -21,9 +22,6 @@ constexpr const char* SHIELD_PULSE_KEY = "animateShield";
 constexpr Vec2 BUILDING_ANCHORS[WORLDMAP_TYPE_COUNT] = {
     {0.5f, 0.375f}, {0.4f, 0.375f}, {0.5f, 0.325f}, {0.5f, 0.325f}, {0.45f, 0.325f}};
 constexpr Vec2 SHIELD_ANCHOR{0.5f, 0.45f};
-constexpr Color3B HIT_COLOR{255, 128, 128};
-constexpr Color3B HEAL_COLOR{128, 255, 128};
-constexpr float TINT_BACK_TIME = 0.5f;
 constexpr uint8_t SIGN_OPACITY = 172;
 
 /// An empty overlay layer over the dome's front, drawn from its lower-left corner.
@@ -110,8 +108,7 @@ void FortressSprite::prepareShield() {
 void FortressSprite::takeDamage() {
     for (Sprite* half : {shieldRear_, shieldFront_}) {
         half->stopActionByTag(TAG_DAMAGE_TINT);
-        half->setColor(HIT_COLOR);
-        half->runAction(tagged(tintTo(TINT_BACK_TIME, Color3B::white()), TAG_DAMAGE_TINT));
+        flash_health_tint(half, HIT_TINT, TAG_DAMAGE_TINT);
         half->stopActionByTag(TAG_SHAKE_OR_HEAL_TINT);
         half->setPosition(0, 0);
         half->runAction(tagged(Shake::create(0.1f, 2), TAG_SHAKE_OR_HEAL_TINT));
@@ -122,8 +119,7 @@ void FortressSprite::takeDamage() {
 void FortressSprite::restoreHealth() {
     for (Sprite* half : {shieldRear_, shieldFront_}) {
         half->stopActionByTag(TAG_DAMAGE_TINT);
-        half->setColor(HEAL_COLOR);
-        half->runAction(tagged(tintTo(TINT_BACK_TIME, Color3B::white()), TAG_SHAKE_OR_HEAL_TINT));
+        flash_health_tint(half, HEAL_TINT, TAG_SHAKE_OR_HEAL_TINT);
     }
     updateStatus();
 }

@@ -27,9 +27,8 @@ constexpr Vec2 SPARK_ANCHOR{0.2f, 0.5f};
 constexpr Vec2 OVERLAY_ANCHOR{0.5f, 0.3f};
 constexpr Vec2 SHADOW_ANCHOR{0.5f, 0.8f};
 constexpr float SHADOW_SCALE = 0.8f;
-/// The health bar's top edge above his feet, points, and its opacity when not just hit or healed.
+/// The health bar's top edge above his feet, points.
 constexpr Vec2 HEALTH_BAR_POSITION{0, 50};
-constexpr uint8_t HEALTH_BAR_RESTING_OPACITY = 128;
 /// Fractions of health under which the meter turns red, then yellow.
 constexpr float RED_BELOW = 0.15f;
 constexpr float YELLOW_BELOW = 0.3f;

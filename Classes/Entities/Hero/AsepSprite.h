@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "Engine/core/Color.h"
@@ -35,6 +36,8 @@ public:
     static constexpr int DIRECTIONS = 16;
     /// The muzzle in each direction, points in the gun sprite's own space.
     static const engine::Vec2 GUN_SPARK_POSITION[DIRECTIONS];
+    /// The health bar's opacity when he has not just been hit or healed: half seen.
+    static constexpr uint8_t HEALTH_BAR_RESTING_OPACITY = 128;
     /// Seconds from the start of the death to its callback.
     static constexpr float DIE_DURATION = 0.5f;
 

@@ -4,6 +4,7 @@
 #include "Entities/Hero/Asep.h"
 #include "Entities/Hero/AsepSprite.h"
 #include "Entities/Items/Gun.h"
+#include "Extensions/HealthTint.h"
 #include "Extensions/NullFrame.h"
 #include "Extensions/ParticleBurst.h"
 #include "Helper/AudioPlayer.h"
@@ -16,11 +17,6 @@ namespace {
 /// Seconds the bar shows fully after a hit or heal, then seconds of its fade back.
 constexpr float HEALTH_BAR_HOLD = 1.0f;
 constexpr float HEALTH_BAR_FADE = 1.0f;
-constexpr uint8_t HEALTH_BAR_RESTING_OPACITY = 128;
-/// Seconds of the torso's tint back to white.
-constexpr float TINT_BACK = 0.5f;
-constexpr Color3B HIT_COLOUR{255, 128, 128};
-constexpr Color3B HEAL_COLOUR{128, 255, 128};
 /// An overlay's blink-out: seconds and blinks.
 constexpr float BLINK_OUT_TIME = 1.0f;
 constexpr int BLINK_OUT_BLINKS = 10;
@@ -62,16 +58,15 @@ void AsepSprite::flash(Color3B colour) {
         tagged(sequence(delay(HEALTH_BAR_HOLD), fadeTo(HEALTH_BAR_FADE, HEALTH_BAR_RESTING_OPACITY)), TAG_HEALTH_BAR));
     if (!bodySprite_) return;
     bodySprite_->stopActionByTag(TAG_TINT);
-    bodySprite_->setColor(colour);
-    bodySprite_->runAction(tagged(tintTo(TINT_BACK, {255, 255, 255}), TAG_TINT));
+    flash_health_tint(bodySprite_, colour, TAG_TINT);
 }
 
 void AsepSprite::takeDamage() {
-    flash(HIT_COLOUR);
+    flash(HIT_TINT);
     AudioPlayer::getInstance()->playSFX(ResourceList::getInstance()->asepGruntSfx());
 }
 
-void AsepSprite::restoreHealth() { flash(HEAL_COLOUR); }
+void AsepSprite::restoreHealth() { flash(HEAL_TINT); }
 
 void AsepSprite::switchOn(Sprite* overlay, Animation* animation, int tag) {
     overlay->stopActionByTag(tag);
