@@ -88,6 +88,7 @@ MixerAudioPort::~MixerAudioPort() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : unloaded_) Mix_FreeChunk(chunk);
     for (auto& [path, music] : music_) Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
@@ -111,6 +112,12 @@ Sound* MixerAudioPort::cached(std::unordered_map<std::string, Sound*>& cache, co
 Mix_Music* MixerAudioPort::music(const std::string& path) { return cached(music_, path, Mix_LoadMUS); }
 
 Mix_Chunk* MixerAudioPort::effect(const std::string& path) {
+    freeEndedSounds();
+    // A sound unloaded while it still played is taken back rather than read again.
+    if (auto it = unloaded_.find(path); it != unloaded_.end()) {
+        effects_[path] = it->second;
+        unloaded_.erase(it);
+    }
     return cached(
         effects_, path, +[](const char* file) { return Mix_LoadWAV(file); });
 }
@@ -142,14 +149,38 @@ void MixerAudioPort::setMusicVolume(float volume) {
 bool MixerAudioPort::preloadEffect(const std::string& path) { return effect(path) != nullptr; }
 
 void MixerAudioPort::unloadEffect(const std::string& path) {
+    freeEndedSounds();
     auto it = effects_.find(path);
     if (it == effects_.end()) return;
-    // Freeing a chunk halts the channels that play it; forget them first.
-    for (Channel& channel : channels_) {
-        if (channel.chunk == it->second) channel = Channel{};
+    // Freeing a chunk would halt the channels that play it: a sound still heard waits until it has ended.
+    if (isSounding(it->second)) {
+        unloaded_[path] = it->second;
+    } else {
+        freeSound(it->second);
     }
-    Mix_FreeChunk(it->second);
     effects_.erase(it);
+}
+
+bool MixerAudioPort::isSounding(const Mix_Chunk* chunk) const {
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].chunk == chunk && Mix_Playing(int(i))) return true;
+    }
+    return false;
+}
+
+void MixerAudioPort::freeSound(Mix_Chunk* chunk) {
+    for (Channel& channel : channels_) {
+        if (channel.chunk == chunk) channel = Channel{};
+    }
+    Mix_FreeChunk(chunk);
+}
+
+void MixerAudioPort::freeEndedSounds() {
+    std::erase_if(unloaded_, [this](const auto& entry) {
+        if (isSounding(entry.second)) return false;
+        freeSound(entry.second);
+        return true;
+    });
 }
 
 int MixerAudioPort::channelOf(unsigned id) const {

@@ -2,7 +2,8 @@
 // The layer's audio port over the SDL mixer: one music stream and a fixed set of effect channels. A busy battle
 // can ask for more effects at once than there are channels; then the oldest one-shot effect gives up its channel,
 // and a looping effect (a burning spell, a charging boss) is never the one cut. The sum runs through a limiter, so a
-// busy battle never clips.
+// busy battle never clips. A sound unloaded while it plays (a button's sound as the loading screen purges the
+// screen it left) plays to its end and is freed after.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -61,13 +62,22 @@ private:
     template <class Sound>
     Sound* cached(std::unordered_map<std::string, Sound*>& cache, const std::string& path, Sound* (*load)(const char*));
     Mix_Music* music(const std::string& path);
+    /// The effect's sound from the cache, or from those unloaded that still play, or read now.
     Mix_Chunk* effect(const std::string& path);
+    /// Whether a channel still plays (or holds paused) the sound.
+    bool isSounding(const Mix_Chunk* chunk) const;
+    /// Frees a sound that no channel plays, and forgets the channels that last played it.
+    void freeSound(Mix_Chunk* chunk);
+    /// Frees the unloaded sounds that have ended since.
+    void freeEndedSounds();
     int channelOf(unsigned id) const;
     int channelForNewEffect();
 
     bool open_ = false;
     std::unordered_map<std::string, Mix_Music*> music_;
     std::unordered_map<std::string, Mix_Chunk*> effects_;
+    /// Sounds unloaded while a channel still played them: freed once they have ended.
+    std::unordered_map<std::string, Mix_Chunk*> unloaded_;
     std::vector<Channel> channels_;
     std::optional<PeakLimiter> limiter_;  ///< on the mixer's own thread once open
     int outputChannels_ = 2;

@@ -20,6 +20,7 @@ public:
     /// 0 to 1.
     virtual void setMusicVolume(float volume) = 0;
     virtual bool preloadEffect(const std::string& path) = 0;
+    /// Lets a sound go. An effect still sounding from it plays to its end; only then is the sound freed.
     virtual void unloadEffect(const std::string& path) = 0;
     /// Plays an effect and returns its id (0 when it could not play). A looping effect is never the one cut
     /// for want of a channel.

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Desktop/MixerAudioPort.h"
+#include "Engine/audio/Audio.h"
 #include "Engine/core/Log.h"
+#include "Tests/Classes/View/UpgradeScene/ShopStage.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/UpgradeScene/UpgradeContainerLayer.h"
+#include "View/UpgradeScene/UpgradeScene.h"
 
 namespace desktop {
 namespace {
@@ -120,10 +127,63 @@ TEST_F(MixerAudioPortTest, UnreadableFilesPlayNothing) {
     EXPECT_FALSE(port_->preloadMusic((folder_ / "missing.mp3").string()));
     port_->playMusic((folder_ / "missing.mp3").string(), true);
     EXPECT_FALSE(port_->isMusicPlaying());
-    // Unloading an effect that plays stops it.
-    unsigned id = port_->playEffect(effect_, true, 1);
+}
+
+TEST_F(MixerAudioPortTest, AnEffectWhoseSoundIsUnloadedPlaysToItsEnd) {
+    const std::string shortOne = (folder_ / "short.wav").string();
+    writeTone(shortOne, 0.3f);
+    const unsigned loop = port_->playEffect(effect_, true, 1);
+    const unsigned shot = port_->playEffect(shortOne, false, 1);
     port_->unloadEffect(effect_);
-    EXPECT_FALSE(port_->isEffectPlaying(id));
+    port_->unloadEffect(shortOne);
+    EXPECT_TRUE(port_->isEffectPlaying(loop));
+    EXPECT_TRUE(port_->isEffectPlaying(shot));
+    // Loaded again while it still sounds, then ended by its own length and, for the loop, by a stop.
+    EXPECT_TRUE(port_->preloadEffect(effect_));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(port_->isEffectPlaying(shot));
+    EXPECT_TRUE(port_->isEffectPlaying(loop));
+    port_->stopEffect(loop);
+    EXPECT_NE(port_->playEffect(shortOne, false, 1), 0u) << "an unloaded sound that has ended reads again";
+}
+
+/// The real mixer under the real game: the shop's start button tapped, and the loading screen that leads to the
+/// day purging the shop's sounds. The start sound is held paused meanwhile, so that how long loading takes on this
+/// machine cannot end it first.
+TEST(MixerAudioPortInTheGame, TheStartButtonsSoundOutlivesTheLoadingScreensPurge) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    /// The real port, with the id of each sound it plays.
+    class Mixer : public MixerAudioPort {
+    public:
+        unsigned playEffect(const std::string& path, bool loop, float volume) override {
+            const unsigned id = MixerAudioPort::playEffect(path, loop, volume);
+            ids[fs::path(path).filename().string()] = id;
+            return id;
+        }
+        std::map<std::string, unsigned> ids;
+    };
+
+    ShopStage stage(40);
+    UpgradeScene* shop = stage.enterShop();
+    Mixer mixer;
+    ASSERT_TRUE(mixer.available());
+    engine::Audio::getInstance()->setPort(&mixer);
+    stage.tap(shop->getContainerLayer()->getStartButton());
+    const unsigned start = mixer.ids[ResourceList::getInstance()->buttonStart()];
+    ASSERT_NE(start, 0u);
+    mixer.pauseEffect(start);
+    stage.host.run(0.6f);  // through the fade to the loading screen, which purges and loads
+    ASSERT_NE(dynamic_cast<LoadingLayer*>(stage.host.director().getRunningScene()->getChildren()[0].get()), nullptr);
+    EXPECT_TRUE(mixer.isEffectPlaying(start));
+    // Let go, it sounds for its whole length of 1.1 s, then ends by itself.
+    mixer.resumeEffect(start);
+    const auto resumed = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::steady_clock::now() - resumed; };
+    while (mixer.isEffectPlaying(start) && since() < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(mixer.isEffectPlaying(start));
+    EXPECT_GT(since(), std::chrono::milliseconds(1000));
+    engine::Audio::getInstance()->setPort(&stage.host.audioPort());
 }
 
 TEST_F(MixerAudioPortTest, MusicPausesAndResumes) {
