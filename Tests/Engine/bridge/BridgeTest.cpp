@@ -134,6 +134,14 @@ TEST_F(BridgeTest, GarbledReplyIsLoggedEscaped) {
         EXPECT_TRUE(line.ends_with(": " + c.shown)) << line;
         EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; })) << line;
     }
+
+    // A well-formed reply that no callback takes names itself in a debug line, escaped as well.
+    std::vector<std::string> lines;
+    const LogSink sink =
+        setLogSink([&](LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
+    shell_.replyText(R"({"calling_method_name":"\u001b[2Jnope"})");
+    setLogSink(sink);
+    EXPECT_EQ(lines, std::vector<std::string>{R"(no callback for \x1b[2Jnope)"});
 }
 
 // However the target goes, its callback never runs and nothing is left pointing at it.
