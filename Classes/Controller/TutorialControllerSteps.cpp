@@ -3,12 +3,16 @@
 
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "Controller/TutorialController.h"
 #include "Entities/Euis/Euis.h"
 #include "Entities/Euis/EuisSprite.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Fortress/FortressSprite.h"
 #include "Entities/Hero/Asep.h"
+#include "Entities/Monster/Monster.h"
+#include "Entities/Monster/MonsterSprite.h"
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
 #include "View/Playing/GameControlLayer.h"
@@ -161,7 +165,13 @@ void TutorialController::tutorialKillMonster() {
              [this] {
                  monsterDisabled_ = true;
                  if (delegate_) delegate_->spawnTutorialMonster(ASEP_STANDBY_POSITION);
-                 after(LONG_BEAT, resume());
+                 after(LONG_BEAT, [this] {
+                     // Her box makes way for the three where the screen is too narrow to show them beside it.
+                     std::vector<engine::Node*> monsters;
+                     for (Monster* monster : gameWorld_->getMonsters()) monsters.push_back(monster->getSprite());
+                     cutsceneView_->keepInView(monsters);
+                     continueDialogue();
+                 });
              },
              "Now here's the monster, why don't you try to shoot them by doing as I explained before",
              "Remember, you can use bottom right joystick to aim the target"},

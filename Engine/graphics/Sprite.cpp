@@ -1,5 +1,7 @@
 #include "Engine/graphics/Sprite.h"
 
+#include <algorithm>
+
 #include "Engine/graphics/Renderer.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Engine/graphics/Texture.h"
@@ -135,6 +137,32 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
         uv[3] = {u1, v0};
     }
     renderer.drawQuad(texture_.get(), corners, uv, vertexColor(), blend_);
+}
+
+namespace {
+
+void growDrawnArea(const Node* node, std::optional<Rect>& area) {
+    if (!node->isVisible()) return;
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    const Size size = node->getContentSize();
+    if (sprite && sprite->getTexture() && size.width > 0 && size.height > 0 && sprite->getDisplayedOpacity() > 0) {
+        Rect drawn = node->getNodeToWorldTransform().applyRect({{}, size});
+        if (area) {
+            const float x0 = std::min(drawn.minX(), area->minX()), y0 = std::min(drawn.minY(), area->minY());
+            const float x1 = std::max(drawn.maxX(), area->maxX()), y1 = std::max(drawn.maxY(), area->maxY());
+            drawn = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        area = drawn;
+    }
+    for (const Ref<Node>& child : node->getChildren()) growDrawnArea(child.get(), area);
+}
+
+}  // namespace
+
+std::optional<Rect> drawnArea(const Node* node) {
+    std::optional<Rect> area;
+    growDrawnArea(node, area);
+    return area;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites: a picture from a frame or a texture. A sprite without a frame has no size and draws nothing.
 
+#include <optional>
 #include <string>
 
 #include "Engine/core/Color.h"
@@ -59,5 +60,9 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
 };
+
+/// What the pictures of a node and of its visible descendants cover, in world points: the bounding rectangle of
+/// every shown sprite that has a picture and is not fully transparent. Nothing when none shows.
+std::optional<Rect> drawnArea(const Node* node);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "View/Playing/CutsceneLayer.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -25,6 +26,7 @@ constexpr int TAG_HINT = 12;
 constexpr float SLIDE_SECONDS = 0.25f;  // a box's slide in from the screen's edge, and its fade-out
 constexpr float TIMED_HOLD_SECONDS = 2.0f;
 constexpr float LINE_GUARD_SECONDS = 0.25f;  // after a box or a line shows, taps wait this long
+constexpr float BOX_REST_HEIGHT = 0.6f;      // of the screen, where a box's lower edge rests
 
 struct Speaker {
     const char* name;
@@ -117,7 +119,7 @@ Node* CutsceneLayer::slideInTextBox(ChatboxType type, const std::string& text, b
                                     engine::FiniteAction then) {
     const engine::Size screen = getContentSize();
     // The box rests against its own edge of the screen, three fifths up.
-    const float y = 0.6f * screen.height;
+    const float y = BOX_REST_HEIGHT * screen.height;
     Ref<Node> box = createTextBox(type, !fromLeft, text);
     box->setPosition(fromLeft ? Vec2(-0.5f * screen.width, y) : Vec2(1.5f * screen.width, y));
     box->runAction(engine::sequence(engine::moveTo(SLIDE_SECONDS, fromLeft ? Vec2(0, y) : Vec2(screen.width, y)),
@@ -144,9 +146,36 @@ void CutsceneLayer::showPersistentTextbox(ChatboxType type, std::vector<Dialogue
         remainingLines_.pop_front();
     }
     onTextboxDone_ = std::move(onDone);
+    persistentFromLeft_ = fromLeft;
+    persistentRestY_ = BOX_REST_HEIGHT * getContentSize().height;
     persistentTextbox_ =
         slideInTextBox(type, first, fromLeft,
                        engine::sequence(engine::delay(LINE_GUARD_SECONDS), engine::call([this] { waitForTap(true); })));
+}
+
+engine::Rect CutsceneLayer::textBoxArea(bool fromLeft, float y) const {
+    engine::SpriteFrame* frame = ResourceList::getInstance()->inGameChatbox();
+    const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
+    return {fromLeft ? 0 : getContentSize().width - size.width, y, size.width, size.height};
+}
+
+std::optional<engine::Rect> CutsceneLayer::openTextBoxArea() const {
+    if (!persistentTextbox_) return std::nullopt;
+    return textBoxArea(persistentFromLeft_, persistentRestY_);
+}
+
+void CutsceneLayer::keepInView(const std::vector<Node*>& nodes) {
+    const std::optional<engine::Rect> box = openTextBoxArea();
+    if (!box) return;
+    // The overlay spans the screen from its corner, so its points are the world's.
+    const bool covers = std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) {
+        const std::optional<engine::Rect> drawn = engine::drawnArea(node);
+        return drawn && box->intersection(*drawn).size.width > 0;
+    });
+    if (!covers) return;
+    persistentRestY_ = getContentSize().height - box->size.height;
+    const float edge = persistentFromLeft_ ? 0 : getContentSize().width;
+    persistentTextbox_->runAction(engine::moveTo(SLIDE_SECONDS, {edge, persistentRestY_}));
 }
 
 void CutsceneLayer::waitForTap(bool wait) {

@@ -73,6 +73,10 @@ public:
     bool isWaitingForTap() const { return waitingForTap_; }
     /// The open tap-through box, or null.
     engine::Node* getPersistentTextbox() const { return persistentTextbox_; }
+    /// The open tap-through box speaks of these nodes: where its usual place covers one of them (the screen being
+    /// too narrow for the box beside them), it glides up against the top edge, over the HUD's band, and stays there
+    /// until it closes.
+    void keepInView(const std::vector<engine::Node*>& nodes);
 
     // Short messages.
     /// A notification that drifts up and fades over 2.0 s.
@@ -155,6 +159,10 @@ private:
     static engine::FiniteAction removeThen(std::function<void()> onDone);
     /// Builds a box at its start beside the screen, adds it, and slides it in; `then` follows the slide.
     engine::Node* slideInTextBox(ChatboxType type, const std::string& text, bool fromLeft, engine::FiniteAction then);
+    /// Where a speech box from that side rests with its lower edge at height y, in the overlay's points.
+    engine::Rect textBoxArea(bool fromLeft, float y) const;
+    /// Where the open tap-through box rests, or nothing without one.
+    std::optional<engine::Rect> openTextBoxArea() const;
     /// The close step of the tap-through box, after its fade-out.
     void closePersistentTextbox();
     bool onTouchBegan(engine::Touch* touch);
@@ -170,6 +178,8 @@ private:
     engine::Ref<engine::Sprite> bloodSprite_;
     float comboCooldown_ = 0;                    ///< seconds before the next combo pop-up may show
     engine::Node* persistentTextbox_ = nullptr;  ///< the open tap-through box; the overlay's child holds it
+    bool persistentFromLeft_ = false;
+    float persistentRestY_ = 0;  ///< points, the open box's lower edge once it has slid in
     bool waitingForTap_ = false;
     std::deque<DialogueLine> remainingLines_;  ///< of the open tap-through box, not yet shown
     std::function<void()> onTextboxDone_;

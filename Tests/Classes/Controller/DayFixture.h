@@ -34,7 +34,9 @@ class DayFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1 / 60.f;
 
-    DayFixture() : assets(host, GUN_TYPE_1, KINDS, SPELLS) {}
+    /// The day on a screen of the given pixel size.
+    explicit DayFixture(engine::Size screenPixels = {1136, 640})
+        : host(screenPixels), assets(host, GUN_TYPE_1, KINDS, SPELLS) {}
     ~DayFixture() override {
         if (controller) controller->leaveDay();
         if (scene) scene->unschedule("day");

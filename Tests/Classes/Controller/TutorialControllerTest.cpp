@@ -7,8 +7,10 @@
 #include "Controller/TutorialController.h"
 #include "Engine/graphics/Sprite.h"
 #include "Entities/Items/Gun.h"
+#include "Entities/Monster/MonsterSprite.h"
 #include "Library/VirtualJoystick.h"
 #include "Tests/Classes/Controller/DayFixture.h"
+#include "Tests/Support/ScreenPicture.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ namespace {
 /// it done, to reach a later step.
 class TutorialTest : public DayFixture {
 protected:
+    using DayFixture::DayFixture;
     static constexpr float LIMIT = 120;  // seconds any wait may take
 
     void startTutorial() {
@@ -206,6 +209,75 @@ TEST_F(TutorialTest, TheFingerDropsTheSpellOnTheMarkAsTheScreenShowsIt) {
     const engine::Vec2 mark = worldView->convertToScreenCoordinate(tutorial()->getSkillTargetPoint());
     EXPECT_LT((finger->getPosition() + tip).distance(mark), 1.0f);
 }
+
+/// A shape of screen, and whether the mage's box makes way for the kill step's three on it.
+struct ScreenCase {
+    engine::Size pixels;
+    bool boxRises;
+};
+
+/// The tutorial's talk on screens of three shapes, where the mage's box takes more or less of the width.
+class TutorialScreenTest : public TutorialTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    TutorialScreenTest() : TutorialTest(GetParam().pixels) {}
+    /// The frame of the open speech box, on screen.
+    engine::Rect boxArea() const { return *engine::drawnArea(cutscene->getPersistentTextbox()->getChildren()[0]); }
+    engine::Sprite* arrow() const {
+        for (const engine::Ref<engine::Node>& child : cutscene->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame() == assets.list()->tutorialArrow()) return sprite;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(TutorialScreenTest, TheArrowsStandBesideTheMagesBoxAndItMakesWayForTheMonsters) {
+    startTutorial();
+    reach(TUTORIAL_STATE_EXPLAIN_INTERFACE);
+    // Each arrow, all the while it bobs, clear of the box and under what it points at: the bar, then the spells.
+    const engine::Rect bar = engine::testing::onScreen(controlView->getInformationBar());
+    const float spellsFrom = engine::testing::onScreen(controlView->getSkillButton(0)).minX();
+    const float spellsTo = engine::testing::onScreen(controlView->getSkillButton(2)).maxX();
+    int arrows = 0, overBox = 0, astray = 0;
+    bool showing = false;
+    ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_MOVE; },
+                          [&] {
+                              engine::Sprite* shown = arrow();
+                              arrows += shown && !showing;
+                              showing = shown != nullptr;
+                              if (!shown) return;
+                              const engine::Rect at = engine::testing::onScreen(shown);
+                              overBox += engine::testing::overlap(at, boxArea());
+                              const bool under = arrows == 1 ? at.midX() > bar.minX() && at.midX() < bar.maxX()
+                                                             : at.midX() > spellsFrom && at.midX() < spellsTo;
+                              astray += !under;
+                          }));
+    EXPECT_EQ(arrows, 2);
+    EXPECT_EQ(overBox, 0) << "frames with an arrow over the box";
+    EXPECT_EQ(astray, 0) << "frames with an arrow beside what it points at";
+
+    // The kill step's three, once they have come and the mage speaks of them.
+    reach(TUTORIAL_STATE_KILL_MONSTER);
+    ASSERT_TRUE(playUntil([&] {
+        return shown("Now here's the monster, why don't you try to shoot them by doing as I explained before");
+    }));
+    play(0.5f);
+    ASSERT_EQ(world()->getMonsters().size(), 3u);
+    for (Monster* monster : world()->getMonsters()) {
+        const engine::Rect body = *engine::drawnArea(monster->getSprite());
+        EXPECT_FALSE(boxArea().containsPoint({body.midX(), body.midY()}))
+            << "a monster at " << body.midX() << ", " << body.midY() << " under the box";
+    }
+    EXPECT_EQ(boxArea().minY() > 0.6f * 320 + 1, GetParam().boxRises) << "the box rises only where it must";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialScreenTest,
+                         ::testing::Values(ScreenCase{{1024, 768}, true}, ScreenCase{{1136, 640}, true},
+                                           ScreenCase{{1422, 640}, false}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(int(info.param.pixels.width)) + "x" +
+                                    std::to_string(int(info.param.pixels.height));
+                         });
 
 /// The guided cast released at a distance from its mark, or called off on the button, through the battle
 /// controller's commands.

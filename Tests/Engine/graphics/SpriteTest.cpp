@@ -128,6 +128,26 @@ TEST_F(SpriteTest, WithoutAFrameASpriteHasNoSizeAndDrawsNothing) {
     EXPECT_EQ(renderer.lastFrameStats().quads, 0);
 }
 
+TEST_F(SpriteTest, TheDrawnAreaHoldsOnlyThePicturesShown) {
+    Ref<Node> group = Node::create();
+    group->setPosition(100, 50);
+    EXPECT_FALSE(drawnArea(group).has_value()) << "nothing shows";
+    const auto add = [&](Vec2 at) {
+        Ref<Sprite> sprite = Sprite::createWithTexture(texture, Rect(0, 0, 2, 2));
+        sprite->setPosition(at);
+        group->addChild(sprite);
+        return sprite;
+    };
+    add({0, 0});
+    add({10, 5})->addChild(Sprite::createWithTexture(texture, Rect(0, 0, 2, 2)));  // at its parent's corner
+    add({-50, 0})->setVisible(false);
+    add({0, 40})->setOpacity(0);
+    Ref<Sprite> blank = Sprite::create();
+    blank->setPosition(60, 60);
+    group->addChild(blank);
+    EXPECT_EQ(drawnArea(group), Rect(99, 49, 12, 7));
+}
+
 TEST_F(SpriteTest, LoadsItsPictureThroughTheTextureCache) {
     writeAsset("images/dot.png", encodePng(2, 2, 4, std::vector<uint8_t>(16, 255)));
     Ref<Sprite> sprite = Sprite::create("images/dot.png");
