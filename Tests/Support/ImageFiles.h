@@ -1,5 +1,5 @@
 #pragma once
-// Writers of small picture files in the formats the bake produces, so tests can make the exact bytes they need.
+// Writers of small picture files in the formats the layer reads, so tests can make the exact files they need.
 
 #include <cstdint>
 #include <string>
