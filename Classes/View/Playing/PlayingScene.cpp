@@ -135,7 +135,6 @@ void PlayingScene::pauseDay() {
     // A day is paused in many moments, each with its own controls locked (the waves not begun, a boss's fall), so
     // the pause keeps what it finds rather than turning everything on when it ends.
     controlsAtPause_ = controlLayer_->getControls();
-    backKeyAtPause_ = controlLayer_->isKeyboardEnabled();
     controlLayer_->enableController(false);
     pauseLayer_->show();
 }
@@ -229,11 +228,14 @@ void PlayingScene::quitFromGameOverKeyDlgt() { gameOverLayer_->quit(); }
 void PlayingScene::quitFromGameResultKeyDlgt() { resultLayer_->quit(); }
 
 // The panels have no key listener of their own: every switch goes to the HUD's.
-void PlayingScene::setKeyboardEnabledGameControl(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }
+void PlayingScene::setKeyboardEnabledGameControl(bool enabled) {
+    dayBackKey_ = enabled;
+    controlLayer_->setKeyboardEnabled(enabled);
+}
 // The panel turns the key on as each slide ends; the end of its lift has set the playing state again, and the key
-// is then as the day had it when paused.
+// is then as the day last had it, which may have changed under the lift (a boss or the fortress falling).
 void PlayingScene::setKeyboardEnabledPause(bool enabled) {
-    controlLayer_->setKeyboardEnabled(enabled && (state_ != PLAYING_STATE_PLAYING || backKeyAtPause_));
+    controlLayer_->setKeyboardEnabled(enabled && (state_ != PLAYING_STATE_PLAYING || dayBackKey_));
 }
 void PlayingScene::setKeyboardEnabledGameOver(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }
 void PlayingScene::setKeyboardEnabledResult(bool enabled) { controlLayer_->setKeyboardEnabled(enabled); }

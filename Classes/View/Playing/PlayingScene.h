@@ -122,9 +122,10 @@ private:
     /// The map of the day.
     WorldmapType mapType() const;
 
-    /// The controls and the back key as they stood when the day was paused, given back when it resumes.
+    /// The controls as they stood when the day was paused, given back when it resumes.
     GameControlLayer::Controls controlsAtPause_;
-    bool backKeyAtPause_ = false;
+    /// The back key as the day itself last switched it, for the state of playing; the panels' switches leave it.
+    bool dayBackKey_ = false;
 
     engine::Ref<GameWorldController> controller_;
     engine::Ref<GameWorldLayer> worldLayer_;

@@ -9,6 +9,7 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
@@ -270,6 +271,51 @@ TEST_F(PlayingSceneTest, APauseGivesTheControlsBackAsItFoundThem) {
         EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
         EXPECT_EQ(controls->getControls(), before);
         EXPECT_TRUE(controls->isKeyboardEnabled());
+        ASSERT_TRUE(session.settle());
+    }
+}
+
+TEST_F(PlayingSceneTest, WhatHappensWhileThePausePanelLiftsDecidesTheBackKey) {
+    struct Case {
+        const char* name;
+        /// Done a fifth of a second into the lift.
+        std::function<void(PlayingScene&)> during;
+        bool paused, backKey;
+    };
+    const auto tapPause = [this](PlayingScene& scene) {
+        engine::Sprite* pause = scene.getControlLayer()->getPauseButton();
+        host.tap(pause->getParent()->convertToWorldSpace(pause->getPosition()), 7);
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](PlayingScene&) {}, false, true},
+        {"the pause button, tapped again", tapPause, true, true},
+        {"the fortress falls",
+         [](PlayingScene& scene) {
+             Fortress* fortress = scene.getController()->getGameWorld()->getFortress();
+             fortress->applyDamage(fortress->getHp());
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayingScene* scene = enterDay(7);
+        host.run(3.5f);
+        scene->getController()->startMonsterSpawner();
+        GameControlLayer* controls = scene->getControlLayer();
+        host.pressBack();
+        host.run(1.0f);
+        ASSERT_EQ(scene->getState(), PLAYING_STATE_PAUSE);
+        host.pressBack();
+        host.run(0.2f);
+        c.during(*scene);
+        host.run(1.0f);
+        EXPECT_EQ(scene->getState(), c.paused ? PLAYING_STATE_PAUSE : PLAYING_STATE_PLAYING);
+        if (c.paused) {
+            host.pressBack();
+            host.run(1.0f);
+            EXPECT_EQ(scene->getState(), PLAYING_STATE_PLAYING);
+        }
+        EXPECT_EQ(controls->isKeyboardEnabled(), c.backKey) << "once the panel has lifted";
         ASSERT_TRUE(session.settle());
     }
 }
