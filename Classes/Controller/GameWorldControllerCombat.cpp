@@ -299,8 +299,9 @@ void GameWorldController::startMonsterEnd(Monster* monster) {
             // The boss is neither paid nor removed here: the boss fight stages its end.
             if (!bossController_) break;
             static_cast<Monster9*>(monster)->retreat();
-            // No pause panel opens over the fall and the words that follow it.
-            if (playingScene_) playingScene_->setKeyboardEnabledGameControl(false);
+            // No pause panel opens over the fall and the words that follow it. A day already lost keeps its key
+            // for the game-over panel.
+            if (playingScene_ && !gameOver_) playingScene_->setKeyboardEnabledGameControl(false);
             runAction(engine::sequence(engine::delay(BOSS_DEFEATED_DELAY), engine::call([this] { bossFallen(); })));
             break;
         default:

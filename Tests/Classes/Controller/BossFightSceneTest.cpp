@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Controller/BossController.h"
 #include "Controller/GameWorldController.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "Engine/text/Label.h"
+#include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
 #include "Entities/Monster/Monster.h"
 #include "Entities/Player/PlayerState.h"
@@ -153,6 +156,45 @@ TEST_F(BossFightSceneTest, FromTheBossesFallTheBackKeyIsOffAndAPauseKeepsItSo) {
     EXPECT_EQ(controls->getControls(), GameControlLayer::Controls{});
 }
 
+TEST_F(BossFightSceneTest, ABossThatFallsAsThePausePanelLiftsOrUnderTheGameOverPanelLeavesTheKeyAsItShould) {
+    struct Case {
+        const char* name;
+        /// Brings the day to the moment of the boss's fall.
+        std::function<void()> before;
+        PlayingState state;
+        bool backKey;
+    };
+    const std::vector<Case> cases{
+        {"as the pause panel lifts",
+         [&] {
+             host.pressBack();
+             host.run(1.0f);
+             ASSERT_EQ(scene->getState(), PLAYING_STATE_PAUSE);
+             host.pressBack();
+             host.run(0.2f);
+         },
+         PLAYING_STATE_PLAYING, false},
+        {"under the game-over panel, the back key going home",
+         [&] {
+             Fortress* fortress = controller->getGameWorld()->getFortress();
+             fortress->applyDamage(fortress->getHp());
+             ASSERT_TRUE(playUntil([&] { return scene->getState() == PLAYING_STATE_GAME_OVER; }, 10));
+         },
+         PLAYING_STATE_GAME_OVER, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterBossDay(25);
+        boss()->setMoveSpeed(0);
+        c.before();
+        boss()->applyDamage(boss()->getHp());
+        host.run(1.0f);
+        EXPECT_EQ(scene->getState(), c.state);
+        EXPECT_EQ(scene->getControlLayer()->isKeyboardEnabled(), c.backKey);
+        ASSERT_TRUE(session.settle());
+    }
+}
+
 TEST_F(BossFightSceneTest, TheLastBossHealsRisesTakesTheFinalBlowAndTheFinishedGameIsSaved) {
     enterBossDay(GameWorld::LAST_DAY);
     boss()->setMoveSpeed(0);
@@ -181,6 +223,8 @@ TEST_F(BossFightSceneTest, TheLastBossHealsRisesTakesTheFinalBlowAndTheFinishedG
     host.touchMove(2, centre + engine::Vec2(stick->getRadius() * 0.8f, 0));
     ASSERT_TRUE(playUntil([&] { return boss()->getDead(); }, 5)) << "the risen boss falls to the gun";
     host.touchUp(2, centre);
+    host.step(FRAME);
+    EXPECT_FALSE(scene->getControlLayer()->isKeyboardEnabled()) << "off again from its second fall";
 
     ASSERT_TRUE(playUntil([&] { return labels("The evil monster was defeated.") > 0; }, 60));
     EXPECT_FALSE(session.player().getGameFinished()) << "not before the story has been told";
