@@ -285,7 +285,7 @@ void GameWorldController::leaveDay() {
     running_ = false;
     stopAllActions();
     // A day left from its pause lets go of its hold, so that the next day's loops do not start held; the scene
-    // that leaves stops the loops themselves.
+    // that leaves has stopped the loops themselves first, so none sounds again on the way out.
     AudioPlayer::getInstance()->releaseLoopingSFXs(AudioPlayer::LoopHold::PausedDay);
     if (bossController_) bossController_->cleanup();
     // What the pause held outside the day's scene (the music's fade, the ads bridge) outlives the day.

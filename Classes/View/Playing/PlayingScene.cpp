@@ -181,33 +181,36 @@ void PlayingScene::leaveDay() {
     if (controller_) controller_->leaveDay();
 }
 
-void PlayingScene::retryGame() {
+void PlayingScene::leaveDayAndItsLoops() {
+    // Stopped after the controller has let go of the pause that holds them silent, they would sound again for a
+    // moment on the way out.
+    AudioPlayer::getInstance()->stopLoopingSFXs();
     leaveDay();
+}
+
+void PlayingScene::retryGame() {
+    leaveDayAndItsLoops();
     AdsController::getInstance()->showInterstitial(INTERSTITIAL_ADS_RETRY_GAME);
-    AudioPlayer* audio = AudioPlayer::getInstance();
-    audio->stopBGM();
-    audio->stopLoopingSFXs();
+    AudioPlayer::getInstance()->stopBGM();
     engine::Ref<PlayingScene> next = create();
     next->setup();
     fadeToScene(next);
 }
 
 void PlayingScene::quitGame() {
-    leaveDay();
+    leaveDayAndItsLoops();
     AdsController::getInstance()->showInterstitial(INTERSTITIAL_ADS_QUIT_GAME);
     leaveWithMusicFading(UpgradeScene::create());
 }
 
 void PlayingScene::backToMainMenu() {
-    leaveDay();
+    leaveDayAndItsLoops();
     leaveWithMusicFading(MainMenuScene::create());
 }
 
 void PlayingScene::leaveWithMusicFading(engine::Ref<LoadableScene> next) {
     LoadingLayer::show(std::move(next));
-    AudioPlayer* audio = AudioPlayer::getInstance();
-    audio->fadeStopBGM(MUSIC_FADE_SECONDS);
-    audio->stopLoopingSFXs();
+    AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE_SECONDS);
 }
 
 void PlayingScene::gameCompleted() {

@@ -117,7 +117,9 @@ protected:
 private:
     /// What every way out of the day does first: normal time, and the day's own timers and frames end.
     void leaveDay();
-    /// Through the loading screen to next, the day's music fading out and its looping effects stopped.
+    /// The same, the looping effects stopped first: for a retry and for the ways home.
+    void leaveDayAndItsLoops();
+    /// Through the loading screen to next, the day's music fading out.
     void leaveWithMusicFading(engine::Ref<LoadableScene> next);
     /// The map of the day.
     WorldmapType mapType() const;

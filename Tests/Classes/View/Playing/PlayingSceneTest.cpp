@@ -9,8 +9,10 @@
 #include "Engine/core/Scheduler.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "Entities/Euis/Euis.h"
 #include "Entities/Fortress/Fortress.h"
 #include "Entities/Hero/Asep.h"
+#include "Entities/Items/Magic.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
 #include "Helper/AudioPlayer.h"
@@ -454,6 +456,46 @@ TEST_F(PlayingSceneTest, QuittingAPausedDayStillFadesTheMusicOut) {
     scene->quitFromPause();
     host.run(1.5f);
     EXPECT_FALSE(host.audioPort().musicPlaying) << "the fade held by the pause runs again once the day is left";
+}
+
+TEST_F(PlayingSceneTest, LeavingAPausedDayStopsTheBlackHolesLoopWithoutASoundFirst) {
+    struct Way {
+        const char* name;
+        std::function<void(PlayingScene&)> leave;
+    };
+    const Way ways[] = {
+        {"retry", [](PlayingScene& s) { s.retryFromPause(); }},
+        {"home", [](PlayingScene& s) { s.quitFromPause(); }},
+    };
+    session.player().addNewItem(Magic::createMagic(MAGIC_TYPE_BLACKHOLE, 1));
+    session.player().setMagicEquipped(0, MAGIC_TYPE_BLACKHOLE);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        PlayingScene* scene = enterDay(30);
+        GameWorldController* controller = scene->getController();
+        Euis* mage = controller->getGameWorld()->getEuis();
+        mage->setMaxMP(200);
+        mage->setMp(200);
+        ASSERT_TRUE(controller->activateSkill(0));
+        controller->updateSkillTarget(0, {12, 12});
+        controller->executeSkill(0);
+        host.run(0.6f);  // the burst, then the pull with its loop
+        const std::string vortex = ResourceList::getInstance()->magicBlackholeSfx();
+        unsigned loop = 0;
+        for (const auto& effect : host.audioPort().effects) {
+            if (effect.path.find(vortex) != std::string::npos) loop = effect.id;
+        }
+        ASSERT_NE(loop, 0u);
+
+        scene->pauseDay();
+        ASSERT_TRUE(host.audioPort().effect(loop)->paused);
+        way.leave(*scene);
+        // Stopped while still held silent: the loop never sounds again between the pause and its end, where the
+        // real mixer would let a moment of it through.
+        EXPECT_TRUE(host.audioPort().effect(loop)->stopped);
+        EXPECT_TRUE(host.audioPort().effect(loop)->paused);
+        ASSERT_TRUE(session.settle());
+    }
 }
 
 }  // namespace
