@@ -1,7 +1,7 @@
 #pragma once
 // The layer's audio port over the SDL mixer: one music stream and a fixed set of effect channels. A busy battle
 // can ask for more effects at once than there are channels; then the oldest one-shot effect gives up its channel,
-// and a looping effect (a burning spell, a charging boss) is never the one cut. The sum runs through a limiter, so a
+// and a looping effect (the black hole's vortex) is never the one cut. The sum runs through a limiter, so a
 // busy battle never clips. A sound unloaded while it plays (a button's sound as the loading screen purges the
 // screen it left) plays to its end and is freed after.
 

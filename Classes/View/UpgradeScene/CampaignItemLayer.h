@@ -7,8 +7,8 @@
 #include "Entities/World/BattleTypes.h"
 #include "View/UpgradeScene/BaseUpgradeLayer.h"
 
-/// One item of a campaign page: its kind, its icon's place, the first day it may be bought and what its next
-/// level needs. On these pages an item's index is its kind.
+/// One item of a campaign page: its icon's place, the world map from whose first day it may be bought and what
+/// its next level needs. On these pages an item's index is its kind.
 struct CampaignItem {
     /// Another item of the page at `level` or above.
     struct Need {
