@@ -148,18 +148,21 @@ TEST_F(MixerAudioPortTest, AnEffectWhoseSoundIsUnloadedPlaysToItsEnd) {
 }
 
 /// The real mixer under the real game: the shop's start button tapped, and the loading screen that leads to the
-/// day purging the shop's sounds. The start sound is held paused meanwhile, so that how long loading takes on this
-/// machine cannot end it first.
+/// day purging the shop's sounds. The start sound is held paused from its first sample meanwhile, so that how long
+/// the tap's frame and the loading take on this machine cannot end any of it first.
 TEST(MixerAudioPortInTheGame, TheStartButtonsSoundOutlivesTheLoadingScreensPurge) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    /// The real port, with the id of each sound it plays.
+    /// The real port, with the id of each sound it plays; the sound named `held` starts paused.
     class Mixer : public MixerAudioPort {
     public:
         unsigned playEffect(const std::string& path, bool loop, float volume) override {
             const unsigned id = MixerAudioPort::playEffect(path, loop, volume);
-            ids[fs::path(path).filename().string()] = id;
+            const std::string name = fs::path(path).filename().string();
+            if (name == held) pauseEffect(id);
+            ids[name] = id;
             return id;
         }
+        std::string held;
         std::map<std::string, unsigned> ids;
     };
 
@@ -167,11 +170,16 @@ TEST(MixerAudioPortInTheGame, TheStartButtonsSoundOutlivesTheLoadingScreensPurge
     UpgradeScene* shop = stage.enterShop();
     Mixer mixer;
     ASSERT_TRUE(mixer.available());
+    mixer.held = ResourceList::getInstance()->buttonStart();
     engine::Audio::getInstance()->setPort(&mixer);
+    // The audio front goes back to the host however the test ends, before the mixer goes.
+    struct PortBack {
+        engine::AudioPort* port;
+        ~PortBack() { engine::Audio::getInstance()->setPort(port); }
+    } back{&stage.host.audioPort()};
     stage.tap(shop->getContainerLayer()->getStartButton());
-    const unsigned start = mixer.ids[ResourceList::getInstance()->buttonStart()];
+    const unsigned start = mixer.ids[mixer.held];
     ASSERT_NE(start, 0u);
-    mixer.pauseEffect(start);
     stage.host.run(0.6f);  // through the fade to the loading screen, which purges and loads
     ASSERT_NE(dynamic_cast<LoadingLayer*>(stage.host.director().getRunningScene()->getChildren()[0].get()), nullptr);
     EXPECT_TRUE(mixer.isEffectPlaying(start));
@@ -183,7 +191,6 @@ TEST(MixerAudioPortInTheGame, TheStartButtonsSoundOutlivesTheLoadingScreensPurge
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(mixer.isEffectPlaying(start));
     EXPECT_GT(since(), std::chrono::milliseconds(1000));
-    engine::Audio::getInstance()->setPort(&stage.host.audioPort());
 }
 
 TEST_F(MixerAudioPortTest, MusicPausesAndResumes) {
