@@ -87,6 +87,18 @@ std::vector<uint8_t> encodePng(int width, int height, const PngLayout& layout, c
         error = spng_set_plte(png, &palette);
         if (!error) error = spng_set_trns(png, &transparency);
     }
+    if (!error && !layout.clearKey.empty()) {
+        const std::vector<uint16_t>& key = layout.clearKey;
+        spng_trns transparency{};
+        if (key.size() == 1) {
+            transparency.gray = key[0];
+        } else {
+            transparency.red = key.at(0);
+            transparency.green = key.at(1);
+            transparency.blue = key.at(2);
+        }
+        error = spng_set_trns(png, &transparency);
+    }
     const std::vector<uint8_t> rows = packRows(height, width * channelsOf(layout.colourType), layout.bitDepth, samples);
     if (!error) error = spng_encode_image(png, rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     size_t length = 0;

@@ -14,7 +14,8 @@ struct PngLayout {
     int colourType = 6;  ///< 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
     int bitDepth = 8;    ///< 1, 2, 4, 8 or 16 bits a sample, as the colour type allows
     bool interlaced = false;
-    std::vector<Color4B> palette;  ///< a palette file's entries; their alpha goes into its transparency chunk
+    std::vector<Color4B> palette;    ///< a palette file's entries; their alpha goes into its transparency chunk
+    std::vector<uint16_t> clearKey;  ///< a grey or RGB file's one clear colour, as its samples; none when empty
 };
 
 /// A PNG of that layout. `samples` holds each pixel's values in the file's order (a palette index; grey; grey

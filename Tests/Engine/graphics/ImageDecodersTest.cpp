@@ -77,6 +77,21 @@ TEST(PngDecoder, DecodesEveryLayoutToStraightRgba) {
              return Pixel{{uint16_t(level(i, 0) * 257)}, {level(i, 0), level(i, 0), level(i, 0), 255}};
          }},
         {"RGBA, 16 bits", {6, 16}, deepRgba},
+        {"grey with a clear level",
+         {0, 8, false, {}, {76}},
+         [](int i) {
+             // Every fourth pixel is the clear level; the others are odd, so never it.
+             const uint8_t v = i % 4 == 0 ? 76 : level(i, 0) | 1;
+             return Pixel{{v}, {v, v, v, uint8_t(i % 4 == 0 ? 0 : 255)}};
+         }},
+        {"RGB, 16 bits, with a clear colour",
+         {2, 16, false, {}, {10 * 257, 20 * 257, 30 * 257}},
+         [](int i) {
+             const bool clear = i % 4 == 0;
+             const uint8_t r = clear ? 10 : level(i, 0), g = clear ? 20 : level(i, 1), b = clear ? 30 : level(i, 2) | 1;
+             return Pixel{{uint16_t(r * 257), uint16_t(g * 257), uint16_t(b * 257)},
+                          {r, g, b, uint8_t(clear ? 0 : 255)}};
+         }},
         {"palette with transparency", {3, 8, false, palette()}, indexed},
         {"palette, 4 bits, interlaced", {3, 4, true, palette()}, indexed},
         {"RGBA, interlaced", {6, 8, true}, rgba},
