@@ -18,6 +18,11 @@ struct DecodedImage {
 /// The largest side accepted, in pixels: far above any sheet, low enough that a damaged header cannot ask for
 /// gigabytes.
 inline constexpr int kMaxImageSide = 8192;
+/// The most a PNG may carry beside its pixels (texts, a colour profile and such), in bytes once inflated: in one
+/// chunk, and in all of them together. Far above what a painter's file holds, low enough that a few kilobytes of
+/// packed text cannot ask for gigabytes.
+inline constexpr size_t kMaxPngChunkBytes = size_t(4) << 20;
+inline constexpr size_t kMaxPngSideDataBytes = size_t(16) << 20;
 
 /// Whether the bytes start as a PNG file does.
 bool looksLikePng(const std::vector<uint8_t>& file);
@@ -25,7 +30,7 @@ bool looksLikePng(const std::vector<uint8_t>& file);
 bool looksLikePvrCcz(const std::vector<uint8_t>& file);
 
 /// Decodes a PNG of any colour type, bit depth and interlacing; false with `why` set for a damaged or cut-short
-/// file, or one with a side beyond kMaxImageSide.
+/// file, one with a side beyond kMaxImageSide, or one carrying more than the limits above beside its pixels.
 bool decodePng(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);
 /// Decodes a ".pvr.ccz" holding one RGBA8888 surface; false with `why` set otherwise.
 bool decodePvrCcz(const std::vector<uint8_t>& file, DecodedImage& out, std::string& why);

@@ -34,6 +34,7 @@ bool decodePng(const std::vector<uint8_t>& file, DecodedImage& out, std::string&
     size_t size = 0;
     std::vector<uint8_t> rgba;
     int error = spng_set_image_limits(png, kMaxImageSide, kMaxImageSide);
+    if (!error) error = spng_set_chunk_limits(png, kMaxPngChunkBytes, kMaxPngSideDataBytes);
     if (!error) error = spng_set_png_buffer(png, file.data(), file.size());
     if (!error) error = spng_get_ihdr(png, &header);
     if (!error) error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);

@@ -73,8 +73,8 @@ std::vector<uint8_t> encodePng(int width, int height, const PngLayout& layout, c
                      .bit_depth = uint8_t(layout.bitDepth),
                      .color_type = uint8_t(layout.colourType),
                      .interlace_method = uint8_t(layout.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE)};
-    spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
-    int error = spng_set_ihdr(png, &header);
+    int error = spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
+    if (!error) error = spng_set_ihdr(png, &header);
     if (!error && !layout.palette.empty()) {
         spng_plte palette{};
         spng_trns transparency{};
@@ -99,6 +99,15 @@ std::vector<uint8_t> encodePng(int width, int height, const PngLayout& layout, c
         }
         error = spng_set_trns(png, &transparency);
     }
+    static constexpr char kNoteKeyword[] = "Comment";
+    std::vector<spng_text> notes(layout.notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        std::memcpy(notes[i].keyword, kNoteKeyword, sizeof kNoteKeyword);
+        notes[i].type = SPNG_ZTXT;
+        notes[i].length = layout.notes[i].size();
+        notes[i].text = const_cast<char*>(layout.notes[i].c_str());
+    }
+    if (!error && !notes.empty()) error = spng_set_text(png, notes.data(), uint32_t(notes.size()));
     const std::vector<uint8_t> rows = packRows(height, width * channelsOf(layout.colourType), layout.bitDepth, samples);
     if (!error) error = spng_encode_image(png, rows.data(), rows.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     size_t length = 0;

@@ -16,6 +16,7 @@ struct PngLayout {
     bool interlaced = false;
     std::vector<Color4B> palette;    ///< a palette file's entries; their alpha goes into its transparency chunk
     std::vector<uint16_t> clearKey;  ///< a grey or RGB file's one clear colour, as its samples; none when empty
+    std::vector<std::string> notes;  ///< texts the file carries beside its pixels, each packed in its own chunk
 };
 
 /// A PNG of that layout. `samples` holds each pixel's values in the file's order (a palette index; grey; grey

@@ -126,6 +126,11 @@ TEST(PngDecoder, RefusesDamagedCutShortOrOversizedFilesWithAReason) {
     };
     auto cut = [&](size_t bytes) { return std::vector<uint8_t>(good.begin(), good.end() - std::ptrdiff_t(bytes)); };
     const size_t pixelsEnd = good.size() - 12 - 4;  // before the end marker and the pixel chunk's checksum
+    // The same pixels carrying texts, each packed small: a long run of one letter.
+    auto withNotes = [](std::vector<std::string> notes) {
+        const std::vector<uint8_t> pixels = pattern(4, 4, 4);
+        return encodePng(4, 4, PngLayout{.notes = std::move(notes)}, {pixels.begin(), pixels.end()});
+    };
     const struct {
         const char* name;
         std::vector<uint8_t> file;
@@ -137,12 +142,16 @@ TEST(PngDecoder, RefusesDamagedCutShortOrOversizedFilesWithAReason) {
         {"only the header", std::vector<uint8_t>(good.begin(), good.begin() + 33)},
         {"too wide", encodePng(kMaxImageSide + 1, 1, 4, pattern(kMaxImageSide + 1, 1, 4))},
         {"too tall", encodePng(1, kMaxImageSide + 1, 4, pattern(1, kMaxImageSide + 1, 4))},
+        {"a text past the limit", withNotes({std::string(kMaxPngChunkBytes + 1, 'a')})},
+        {"texts past the limit together",
+         withNotes(std::vector<std::string>(5, std::string(kMaxPngChunkBytes - 1, 'a')))},
         {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
         {"empty", {}},
     };
     DecodedImage image;
     std::string why;
     ASSERT_TRUE(decodePng(good, image, why)) << why;
+    ASSERT_TRUE(decodePng(withNotes({"painted at dawn", std::string(kMaxPngChunkBytes / 2, 'a')}), image, why)) << why;
     for (const auto& c : cases) {
         why.clear();
         EXPECT_FALSE(decodePng(c.file, image, why)) << c.name;
