@@ -91,7 +91,7 @@ private:
     void pose();
     void updateHealthBar();
     void flash(engine::Color3B color);
-    static void switchOn(engine::Sprite* overlay, engine::Animation* animation, int tag);
+    static void switchOn(engine::Sprite* overlay, engine::Animation* animation, int onTag, int offTag);
     void blinkOut(engine::Sprite* overlay, engine::Sprite* partner, int onTag, int offTag);
 
     Asep* asep_ = nullptr;

@@ -68,12 +68,12 @@ void AsepSprite::takeDamage() {
 
 void AsepSprite::restoreHealth() { flash(HEAL_TINT); }
 
-void AsepSprite::switchOn(Sprite* overlay, Animation* animation, int tag) {
-    overlay->stopActionByTag(tag);
+void AsepSprite::switchOn(Sprite* overlay, Animation* animation, int onTag, int offTag) {
+    overlay->stopActionByTag(onTag);
     // A blink-out still running from the last buff would blank this one when it ends.
-    overlay->stopActionByTag(tag + 1);
+    overlay->stopActionByTag(offTag);
     overlay->setVisible(true);
-    if (animation) overlay->runAction(tagged(repeatForever(animate(animation)), tag));
+    if (animation) overlay->runAction(tagged(repeatForever(animate(animation)), onTag));
 }
 
 void AsepSprite::blinkOut(Sprite* overlay, Sprite* partner, int onTag, int offTag) {
@@ -89,20 +89,22 @@ void AsepSprite::blinkOut(Sprite* overlay, Sprite* partner, int onTag, int offTa
     if (partner) partner->runAction(tagged(blink(BLINK_OUT_TIME, BLINK_OUT_BLINKS), offTag));
 }
 
-void AsepSprite::guard() { switchOn(guardEffect_, ResourceList::getInstance()->magicGuardBuffAsepAnim(), TAG_GUARD); }
+void AsepSprite::guard() {
+    switchOn(guardEffect_, ResourceList::getInstance()->magicGuardBuffAsepAnim(), TAG_GUARD, TAG_UNGUARD);
+}
 
 void AsepSprite::unguard() { blinkOut(guardEffect_, nullptr, TAG_GUARD, TAG_UNGUARD); }
 
 void AsepSprite::rapid() {
-    switchOn(rapidFireEffect_, ResourceList::getInstance()->magicRapidFireBuffAnim(), TAG_RAPID_FIRE);
+    switchOn(rapidFireEffect_, ResourceList::getInstance()->magicRapidFireBuffAnim(), TAG_RAPID_FIRE, TAG_UNRAPID_FIRE);
 }
 
 void AsepSprite::unrapid() { blinkOut(rapidFireEffect_, nullptr, TAG_RAPID_FIRE, TAG_UNRAPID_FIRE); }
 
 void AsepSprite::amplify() {
     ResourceList* resources = ResourceList::getInstance();
-    switchOn(amplifyEffect_, resources->magicAmplifyDamageBuffAnim(), TAG_AMPLIFY);
-    switchOn(amplifyBackEffect_, resources->magicAmplifyDamageBackBuffAnim(), TAG_AMPLIFY);
+    switchOn(amplifyEffect_, resources->magicAmplifyDamageBuffAnim(), TAG_AMPLIFY, TAG_UNAMPLIFY);
+    switchOn(amplifyBackEffect_, resources->magicAmplifyDamageBackBuffAnim(), TAG_AMPLIFY, TAG_UNAMPLIFY);
 }
 
 void AsepSprite::unamplify() { blinkOut(amplifyEffect_, amplifyBackEffect_, TAG_AMPLIFY, TAG_UNAMPLIFY); }
