@@ -23,6 +23,7 @@ check() {
     [ -f "$entry" ] || fail "no desktop entry in $prefix/share/applications"
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
     grep -qx 'Name=Aurelvane: Sigil of Dawn' "$entry" || fail "the entry's name"
+    grep -qx 'Comment=.\+' "$entry" || fail "the entry's comment"
     grep -qx 'Categories=Game;ActionGame;' "$entry" || fail "the entry's categories"
     grep -qx 'Icon=aurelvane' "$entry" || fail "the entry's icon"
     grep -qxF "Exec=\"$prefix/bin/aurelvane\"" "$entry" ||
