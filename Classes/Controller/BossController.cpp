@@ -301,6 +301,8 @@ void BossController::executeSkillDarkLightning() {
 }
 
 void BossController::strike(Vec2 point) {
+    // A bolt already on its way when the boss falls lands on a field that is no longer its own.
+    if (boss_->getIgnored()) return;
     Asep* hero = gameWorld_->getAsep();
     if (Helper::distance_between_point(hero->getPositionInVec2(), point) <= darkLightningSkill_->getRadius()) {
         hero->applyDamage(darkLightningSkill_->getDamage());

@@ -322,6 +322,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundingSkill{"Slash", BOSS_SKILL_ULTIMATE_SLASH, &ResourceList::monsterJackySlashImpact}),
     [](const testing::TestParamInfo<SoundingSkill>& info) { return std::string(info.param.name); });
 
+TEST_F(BossControllerTest, ALightningStrikeStillToLandWhenTheBossFallsNeitherHurtsNorSounds) {
+    arrive();
+    waitInHideout();
+    setApart(4);
+    drawNext(BOSS_SKILL_DARK_LIGHTNING);
+    const int marked = plays(ResourceList::getInstance()->monsterJackyLightningCharge());
+    fight()->callForSkill();
+    frame();
+    ASSERT_EQ(plays(ResourceList::getInstance()->monsterJackyLightningCharge()), marked + 1) << "a circle is down";
+    const int before = asep()->getHp();
+    boss()->applyDamage(boss()->getHp());
+    run(DarkLightningSkill::STRIKE_WARNING + 0.5f);
+    ASSERT_TRUE(boss()->getIgnored());
+    EXPECT_EQ(asep()->getHp(), before);
+    EXPECT_EQ(plays(ResourceList::getInstance()->monsterJackyLightningImpact()), 0);
+}
+
 /// The hero falls with the boss `fromFortress` metres straight below the fortress; where it is 1.7 s later, metres
 /// from the fortress, after which it is taken far away again.
 class BossAfterHeroFallTest : public BossControllerTest {
