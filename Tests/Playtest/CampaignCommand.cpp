@@ -1,16 +1,19 @@
 // The "campaign" command: days played one after another from a new game (or from a prepared saved game of a
-// later day), by touch, each shop visit spending what the days paid, until the days asked for are won or the
-// ending has been seen.
+// later day, or from a saved game that a campaign kept), by touch, each shop visit spending what the days paid,
+// until the days asked for are won or the ending has been seen.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "App/GameApplication.h"
+#include "Engine/storage/KeyValueStore.h"
 #include "Entities/Items/Gun.h"
 #include "Entities/Player/PlayerState.h"
 #include "Entities/World/GameWorld.h"
@@ -284,6 +287,55 @@ private:
     std::vector<int> unwon_;
 };
 
+/// The days at whose first shop visit the campaign keeps its saved game (`--keep-days 26,76,...`), each in
+/// `--keep-dir` as "day-D.json", the store's file as the game left it: a later stretch starts from it with `--save`.
+class Keeper {
+public:
+    /// Reads both flags; false, with the reason, when the list is malformed or given without the folder.
+    bool take(Arguments& args, std::string& error) {
+        const std::optional<std::string> list = args.take("keep-days");
+        const std::optional<std::string> dir = args.take("keep-dir");
+        if (list.has_value() != dir.has_value()) {
+            error = "--keep-days and --keep-dir go together";
+            return false;
+        }
+        if (!list) return true;
+        dir_ = *dir;
+        for (size_t at = 0; at <= list->size();) {
+            const size_t comma = std::min(list->find(',', at), list->size());
+            const std::string item = list->substr(at, comma - at);
+            char* end = nullptr;
+            const long day = std::strtol(item.c_str(), &end, 10);
+            if (item.empty() || *end != '\0' || day < 0 || day > GameWorld::LAST_DAY) {
+                error = "--keep-days wants days from 0 to " + std::to_string(GameWorld::LAST_DAY) + ", by commas";
+                return false;
+            }
+            days_.push_back(int(day));
+            at = comma + 1;
+        }
+        return true;
+    }
+
+    /// On the shop's first visit of a day asked for, before anything is bought: the saved game, kept.
+    void visit(int day) {
+        if (std::find(days_.begin(), days_.end(), day) == days_.end()) return;
+        days_.erase(std::remove(days_.begin(), days_.end(), day), days_.end());
+        engine::KeyValueStore& store = *engine::KeyValueStore::getInstance();
+        if (!store.flush()) throw Failure{"the saved game of day " + std::to_string(day) + " could not be written"};
+        std::error_code failed;
+        std::filesystem::create_directories(dir_, failed);
+        const std::string kept = dir_ + "/day-" + std::to_string(day) + ".json";
+        std::filesystem::copy_file(store.getFilePath(), kept, std::filesystem::copy_options::overwrite_existing,
+                                   failed);
+        if (failed) throw Failure{"the saved game could not be kept as " + kept + ": " + failed.message()};
+        say("kept the saved game of day " + std::to_string(day) + " as " + kept);
+    }
+
+private:
+    std::string dir_;
+    std::vector<int> days_;
+};
+
 }  // namespace
 
 int runCampaign(Arguments& args) {
@@ -299,6 +351,10 @@ int runCampaign(Arguments& args) {
         !args.takeSeconds("budget", 1e9f, budget, error)) {
         return usageError("campaign", error);
     }
+    const std::optional<std::string> save = args.take("save");
+    if (save && from > 0) return usageError("campaign", "--save and --from are two ways to start: give one");
+    Keeper keeper;
+    if (!keeper.take(args, error)) return usageError("campaign", error);
     RunFolder folder;
     if (!folder.take(args, error)) return usageError("campaign", error);
     const std::string& dataDir = folder.path();
@@ -320,6 +376,12 @@ int runCampaign(Arguments& args) {
             engine::testing::HeadlessHost host;
             engine::testing::GameSession session(host, dataDir);
             prepareDay(session.player(), from);
+        } else if (save) {
+            // A later stretch of one fair campaign: the saved game that the campaign kept on that day.
+            std::error_code failed;
+            std::filesystem::copy_file(*save, dataDir + "/progress.json",
+                                       std::filesystem::copy_options::overwrite_existing, failed);
+            if (failed) throw Failure{"the saved game " + *save + " could not be read: " + failed.message()};
         }
         Launch launch(application, watchdog, dataDir, seed);
         Driver& driver = launch.driver();
@@ -347,6 +409,7 @@ int runCampaign(Arguments& args) {
             if (auto* shop = dynamic_cast<UpgradeScene*>(scene)) {
                 driver.waitUntil([&] { return shop->getUpgradeState() == UPGRADE_STATE_IDLE; }, TOUR_WAIT,
                                  "the shop's tour did not hand the shop over");
+                keeper.visit(PlayerState::getInstance()->getCurrentDay());
                 Spender spender(driver, *shop);
                 const int purchases = spender.spend();
                 const PlayerState& player = *PlayerState::getInstance();

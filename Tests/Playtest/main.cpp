@@ -37,11 +37,12 @@ constexpr Command COMMANDS[] = {
      "      the mark, then the day won",
      playtest::runTutorial},
     {"campaign",
-     "[--seed N] [--days N] [--from D] [--attempts K] [--stuck V] [--budget SECONDS] [--stall SECONDS]\n"
-     "          [--limit SECONDS] [--data-dir DIR] [--verbose]",
-     "from a new game (or a prepared game of day D) by touch: plays, shops with what the days paid and retries\n"
-     "      lost days until N days are played or the ending is seen; after V visits without a win, goes on from\n"
-     "      prepared games; one line per attempt",
+     "[--seed N] [--days N] [--from D | --save FILE] [--attempts K] [--stuck V] [--budget SECONDS]\n"
+     "          [--keep-days D,D,... --keep-dir DIR] [--stall SECONDS] [--limit SECONDS] [--data-dir DIR] [--verbose]",
+     "from a new game (or a prepared game of day D, or a saved game kept before) by touch: plays, shops with what\n"
+     "      the days paid and retries lost days until N days are played or the ending is seen; after V visits\n"
+     "      without a win, goes on from prepared games; keeps the saved game at the first shop visit of the days\n"
+     "      asked for, as DIR/day-D.json; one line per attempt",
      playtest::runCampaign},
     {"monkey", "[--frames N] [--seed N] [--day D] [--stall SECONDS] [--data-dir DIR] [--verbose]",
      "from the launch over the saved game (--day: a prepared game of that day): fingers, taps, double taps, the\n"
