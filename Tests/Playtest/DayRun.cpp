@@ -207,7 +207,8 @@ std::string DayRun::playAttempt(PlayingScene& scene) {
         }
         last = std::move(now);
     }
-    if (t >= limit_) throw Failure{"the day did not end within " + std::to_string(int(limit_)) + " s"};
+    if (t >= limit_)
+        throw Failure{"the day did not end within " + std::to_string(int(limit_)) + " s: " + describe(scene)};
     const bool won = scene.getController()->getOutcome() == GameWorldController::DayOutcome::WON;
     const std::string outcome = won ? "won" : "lost";
     record(scene, outcome, t);
