@@ -64,10 +64,18 @@ constexpr MagicType BOSS_SPELL_RANK[] = {MAGIC_TYPE_AMPLIFY_DAMAGE, MAGIC_TYPE_R
                                          MAGIC_TYPE_GUARD,          MAGIC_TYPE_HEAL};
 static_assert(std::size(BOSS_SPELL_RANK) == std::size(SPELL_RANK));
 
-/// The spells' order for the day to come.
+/// The spells' order for the day to come. The last day is the exception among the boss days: its waves, long
+/// before its boss comes, bring the fortress down unless the strikes thin them.
 const MagicType* spellRank() {
-    return GameWorld::isBossIncoming(PlayerState::getInstance()->getCurrentDay()) ? BOSS_SPELL_RANK : SPELL_RANK;
+    const int day = PlayerState::getInstance()->getCurrentDay();
+    return GameWorld::isBossIncoming(day) && day != GameWorld::LAST_DAY ? BOSS_SPELL_RANK : SPELL_RANK;
 }
+
+/// The orbs by how much they help, best first: a critical hit and lifesteal for the gun's damage and the hero's
+/// life against the last boss, the lightning orb's slow for the crowd; the rest after.
+constexpr OrbType ORB_RANK[] = {ORB_TYPE_CRITICAL, ORB_TYPE_LIFESTEAL, ORB_TYPE_SLOW,    ORB_TYPE_MAGICAL,
+                                ORB_TYPE_BURN,     ORB_TYPE_FREEZE,    ORB_TYPE_PULLBACK};
+static_assert(std::size(ORB_RANK) == ORB_TYPE_COUNT);
 
 /// Crystals a refill in the days must leave: more than a player holds, so the campaign buys none on ordinary
 /// days, where crystals spent in the shop carry it further than mana bought in the days. A boss day refills
@@ -145,7 +153,7 @@ private:
             const MagicType* rank = spellRank();
             order.assign(rank, rank + std::size(SPELL_RANK));
         } else {
-            for (int orb = ORB_TYPE_COUNT - 1; orb >= 0; --orb) order.push_back(orb);
+            order.assign(std::begin(ORB_RANK), std::end(ORB_RANK));
         }
         return order;
     }
