@@ -128,6 +128,9 @@ private:
     void advanceOnceArrived();
     /// The walk is over: the hero stands facing down, and a step waiting for him goes on.
     void asepReachDestination();
+    /// What the steps point at: the HUD's spell buttons, and the monsters on the field.
+    std::vector<engine::Node*> spellButtons() const;
+    std::vector<engine::Node*> monsterSprites() const;
     /// The guided cast's mark as the screen shows it, from the screen's centre, points.
     engine::Vec2 markOnScreen() const;
     /// A callback that does nothing once this controller is gone.

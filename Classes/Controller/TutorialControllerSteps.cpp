@@ -78,6 +78,9 @@ void TutorialController::tutorialExplainInterface() {
                      "You can see the magic that can be casted on that button",
                      "I can cast up to three kind of magic in one run", "I'll show you how to cast it later"},
                     [this] { advance(); });
+                // Her box from the left makes way for the buttons where the screen is too narrow to show them
+                // beside it.
+                cutsceneView_->keepInView(spellButtons());
             });
     });
 }
@@ -167,9 +170,7 @@ void TutorialController::tutorialKillMonster() {
                  if (delegate_) delegate_->spawnTutorialMonster(ASEP_STANDBY_POSITION);
                  after(LONG_BEAT, [this] {
                      // Her box makes way for the three where the screen is too narrow to show them beside it.
-                     std::vector<engine::Node*> monsters;
-                     for (Monster* monster : gameWorld_->getMonsters()) monsters.push_back(monster->getSprite());
-                     cutsceneView_->keepInView(monsters);
+                     cutsceneView_->keepInView(monsterSprites());
                      continueDialogue();
                  });
              },
@@ -210,6 +211,9 @@ void TutorialController::tutorialUseSkill() {
                  skillTargetPoint_ = ASEP_STANDBY_POSITION + SPELL_MARK_OFFSET;
                  if (delegate_) delegate_->spawnTutorialMonsterGroup(skillTargetPoint_);
                  after(LONG_BEAT, [this] {
+                     std::vector<engine::Node*> shown = spellButtons();
+                     for (engine::Node* monster : monsterSprites()) shown.push_back(monster);
+                     cutsceneView_->keepInView(shown);
                      continueDialogue();
                      stopAsep(FACING_RIGHT);
                  });
@@ -221,7 +225,22 @@ void TutorialController::tutorialUseSkill() {
                 controlView_->enableSkill(true);
                 trackingSkillUsage_ = true;
             });
+        // The button she will press, and then the group she will drop the spell on, stay clear of her box.
+        cutsceneView_->keepInView(spellButtons());
     });
+}
+
+std::vector<engine::Node*> TutorialController::spellButtons() const {
+    std::vector<engine::Node*> buttons;
+    for (int slot = 0; slot < GameControlLayer::SKILL_SLOTS; ++slot)
+        buttons.push_back(controlView_->getSkillButton(slot));
+    return buttons;
+}
+
+std::vector<engine::Node*> TutorialController::monsterSprites() const {
+    std::vector<engine::Node*> sprites;
+    for (Monster* monster : gameWorld_->getMonsters()) sprites.push_back(monster->getSprite());
+    return sprites;
 }
 
 engine::Vec2 TutorialController::markOnScreen() const {

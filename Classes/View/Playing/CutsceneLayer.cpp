@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "Engine/graphics/Sprite.h"
@@ -22,6 +23,8 @@ namespace {
 // Children of a speech box that the dialogue changes later.
 constexpr int TAG_TEXT = 11;
 constexpr int TAG_HINT = 12;
+/// The action that carries a box to its resting place.
+constexpr int TAG_GLIDE = 13;
 
 constexpr float SLIDE_SECONDS = 0.25f;  // a box's slide in from the screen's edge, and its fade-out
 constexpr float TIMED_HOLD_SECONDS = 2.0f;
@@ -39,6 +42,19 @@ const Speaker SPEAKERS[] = {
     {"Euis", &ResourceList::avatarEuis},
     {"???", &ResourceList::avatarJacky},
 };
+
+/// How much of the nodes' pictures a box standing at `box` hides, in square points. The overlay spans the screen
+/// from its corner, so its points are the world's.
+float hiddenArea(const engine::Rect& box, const std::vector<Node*>& nodes) {
+    float hidden = 0;
+    for (const Node* node : nodes) {
+        if (const std::optional<engine::Rect> drawn = engine::drawnArea(node)) {
+            const engine::Size overlap = box.intersection(*drawn).size;
+            hidden += overlap.width * overlap.height;
+        }
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -122,8 +138,10 @@ Node* CutsceneLayer::slideInTextBox(ChatboxType type, const std::string& text, b
     const float y = BOX_REST_HEIGHT * screen.height;
     Ref<Node> box = createTextBox(type, !fromLeft, text);
     box->setPosition(fromLeft ? Vec2(-0.5f * screen.width, y) : Vec2(1.5f * screen.width, y));
-    box->runAction(engine::sequence(engine::moveTo(SLIDE_SECONDS, fromLeft ? Vec2(0, y) : Vec2(screen.width, y)),
-                                    std::move(then)));
+    // The slide runs apart from what follows it, so that a box making way may glide elsewhere while it comes in.
+    box->runAction(
+        engine::tagged(engine::moveTo(SLIDE_SECONDS, fromLeft ? Vec2(0, y) : Vec2(screen.width, y)), TAG_GLIDE));
+    box->runAction(engine::sequence(engine::delay(SLIDE_SECONDS), std::move(then)));
     addChild(box);
     return box;
 }
@@ -165,17 +183,25 @@ std::optional<engine::Rect> CutsceneLayer::openTextBoxArea() const {
 }
 
 void CutsceneLayer::keepInView(const std::vector<Node*>& nodes) {
-    const std::optional<engine::Rect> box = openTextBoxArea();
-    if (!box) return;
-    // The overlay spans the screen from its corner, so its points are the world's.
-    const bool covers = std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) {
-        const std::optional<engine::Rect> drawn = engine::drawnArea(node);
-        return drawn && box->intersection(*drawn).size.width > 0;
-    });
-    if (!covers) return;
-    persistentRestY_ = getContentSize().height - box->size.height;
+    if (!persistentTextbox_) return;
+    const float height = getContentSize().height;
+    const float boxHeight = textBoxArea(persistentFromLeft_, 0).size.height;
+    // Where it stands, its usual place, up against the top edge over the HUD's band, down against the bottom edge:
+    // the first of these that hides the least of them.
+    float best = persistentRestY_;
+    float least = std::numeric_limits<float>::infinity();
+    for (const float y : {persistentRestY_, BOX_REST_HEIGHT * height, height - boxHeight, 0.0f}) {
+        const float hidden = hiddenArea(textBoxArea(persistentFromLeft_, y), nodes);
+        if (hidden < least) {
+            least = hidden;
+            best = y;
+        }
+    }
+    if (best == persistentRestY_) return;
+    persistentRestY_ = best;
     const float edge = persistentFromLeft_ ? 0 : getContentSize().width;
-    persistentTextbox_->runAction(engine::moveTo(SLIDE_SECONDS, {edge, persistentRestY_}));
+    persistentTextbox_->stopActionByTag(TAG_GLIDE);
+    persistentTextbox_->runAction(engine::tagged(engine::moveTo(SLIDE_SECONDS, {edge, best}), TAG_GLIDE));
 }
 
 void CutsceneLayer::waitForTap(bool wait) {

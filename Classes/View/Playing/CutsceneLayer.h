@@ -73,9 +73,10 @@ public:
     bool isWaitingForTap() const { return waitingForTap_; }
     /// The open tap-through box, or null.
     engine::Node* getPersistentTextbox() const { return persistentTextbox_; }
-    /// The open tap-through box speaks of these nodes: where its usual place covers one of them (the screen being
-    /// too narrow for the box beside them), it glides up against the top edge, over the HUD's band, and stays there
-    /// until it closes.
+    /// The open tap-through box speaks of these nodes: where its place covers one of them (the screen being too
+    /// narrow for the box beside them), it glides, even while it still slides in, to whichever of its usual place,
+    /// the top edge (over the HUD's band) and the bottom edge hides least of them, its present place winning a
+    /// tie, and stays there until it closes or is named other nodes.
     void keepInView(const std::vector<engine::Node*>& nodes);
 
     // Short messages.

@@ -1,5 +1,6 @@
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -210,10 +211,12 @@ TEST_F(TutorialTest, TheFingerDropsTheSpellOnTheMarkAsTheScreenShowsIt) {
     EXPECT_LT((finger->getPosition() + tip).distance(mark), 1.0f);
 }
 
-/// A shape of screen, and whether the mage's box makes way for the kill step's three on it.
+/// A shape of screen, and whether the mage's box makes way on it for the kill step's three, and for the spell
+/// buttons in the steps that speak of them.
 struct ScreenCase {
     engine::Size pixels;
     bool boxRises;
+    bool boxLeavesSpells;
 };
 
 /// The tutorial's talk on screens of three shapes, where the mage's box takes more or less of the width.
@@ -271,9 +274,38 @@ TEST_P(TutorialScreenTest, TheArrowsStandBesideTheMagesBoxAndItMakesWayForTheMon
     EXPECT_EQ(boxArea().minY() > 0.6f * 320 + 1, GetParam().boxRises) << "the box rises only where it must";
 }
 
+TEST_P(TutorialScreenTest, InTheSpellStepsTheMagesBoxLeavesTheButtonsAndTheGroupInSight) {
+    startTutorial();
+    // Frames of the two dialogues about the spells, once her box has come to rest, in which it hides a spell
+    // button or the middle of a monster of the group; and how far from its usual place it rests.
+    int frames = 0, hiding = 0;
+    float moved = 0;
+    const auto watch = [&] {
+        engine::Node* box = cutscene->getPersistentTextbox();
+        if (!box || box->getNumberOfRunningActions() > 0) return;
+        ++frames;
+        for (int slot = 0; slot < GameControlLayer::SKILL_SLOTS; ++slot) {
+            hiding += engine::testing::overlap(boxArea(), *engine::drawnArea(controlView->getSkillButton(slot)));
+        }
+        for (Monster* monster : world()->getMonsters()) {
+            const engine::Rect body = *engine::drawnArea(monster->getSprite());
+            hiding += boxArea().containsPoint({body.midX(), body.midY()});
+        }
+        moved = std::max(moved, std::abs(boxArea().minY() - 0.6f * 320));
+    };
+    reach(TUTORIAL_STATE_EXPLAIN_INTERFACE);
+    ASSERT_TRUE(playUntil([&] { return shown("On the upper right of the screen, there is magic button") == 1; }));
+    ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_MOVE; }, watch));
+    reach(TUTORIAL_STATE_USE_SKILL);
+    ASSERT_TRUE(playUntil([&] { return tutorial()->getTrackingSkillUsage(); }, watch));
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(hiding, 0) << "frames with a spell button or a monster under the box";
+    EXPECT_EQ(moved > 1, GetParam().boxLeavesSpells) << "the box moves only where it must, by " << moved;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialScreenTest,
-                         ::testing::Values(ScreenCase{{1024, 768}, true}, ScreenCase{{1136, 640}, true},
-                                           ScreenCase{{1422, 640}, false}),
+                         ::testing::Values(ScreenCase{{1024, 768}, true, true}, ScreenCase{{1136, 640}, true, false},
+                                           ScreenCase{{1422, 640}, false, false}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::to_string(int(info.param.pixels.width)) + "x" +
                                     std::to_string(int(info.param.pixels.height));

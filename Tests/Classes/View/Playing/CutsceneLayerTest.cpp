@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Engine/core/Scheduler.h"
 #include "Engine/graphics/Sprite.h"
+#include "Engine/graphics/SpriteFrame.h"
 #include "Entities/Player/PlayerState.h"
 #include "Preferences/ResourceList.h"
 #include "Tests/Classes/View/Playing/CutsceneFixture.h"
@@ -179,6 +182,56 @@ TEST_F(CutsceneLayerTest, ADialogueThatEndsWhileTheOverlayGoesCallsNothingBack) 
     overlay = nullptr;
     host.run(1);
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(CutsceneLayerTest, ABoxMakesWayToThePlaceThatHidesLeastOfWhatItSpeaksOfAndStaysThere) {
+    // Pictures of 10 by 10 points on the screen; the box is 320 by 100, its usual lower edge at 192 of 320.
+    const float BH = ResourceList::getInstance()->inGameChatbox()->getOriginalSize().height;
+    ASSERT_EQ(H, 320);
+    ASSERT_EQ(BH, 100);
+    const auto picture = [&](Vec2 middle) {
+        engine::Texture2D* texture = ResourceList::getInstance()->tutorialArrow()->getTexture();
+        engine::Ref<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture, engine::Rect(0, 0, 10, 10));
+        sprite->setPosition(middle);
+        scene->addChild(sprite);
+        return sprite;
+    };
+    struct Case {
+        const char* name;
+        bool fromLeft;
+        std::vector<Vec2> pictures;
+        float restsAt;  // the box's lower edge
+    };
+    const Case cases[] = {
+        {"beside it", true, {{400, 240}}, 192},
+        {"under its usual place", true, {{100, 200}}, H - BH},
+        {"under its usual place, from the right", false, {{W - 100, 200}}, H - BH},
+        {"under its usual place and the top edge", true, {{100, 250}}, 0},
+        {"under every place alike", true, {{100, 250}, {100, 50}}, 192},
+        {"more under the top edge than the bottom", true, {{100, 250}, {50, 250}, {100, 50}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<engine::Ref<engine::Sprite>> shown;
+        std::vector<Node*> nodes;
+        for (Vec2 at : c.pictures) nodes.push_back(shown.emplace_back(picture(at)).get());
+        int done = 0;
+        overlay->showPersistentTextbox(CHATBOX_EUIS, {std::string("Look")}, c.fromLeft, counting(done));
+        // Named while it still slides in, it comes to rest in its new place.
+        overlay->keepInView(nodes);
+        host.run(0.5f);
+        Node* box = overlay->getPersistentTextbox();
+        EXPECT_EQ(box->getPosition(), Vec2(c.fromLeft ? 0 : W, c.restsAt));
+
+        // Named something that no place of it hides, it stays where it is.
+        overlay->keepInView({shown.emplace_back(picture({W / 2, 150})).get()});
+        host.run(0.5f);
+        EXPECT_EQ(box->getPosition().y, c.restsAt);
+        tap();
+        host.run(0.5f);
+        EXPECT_EQ(done, 1);
+        for (const engine::Ref<engine::Sprite>& each : shown) each->removeFromParent();
+    }
 }
 
 // ---- Notifications, flashes, combo --------------------------------------------------------------------------------
