@@ -28,14 +28,17 @@
 #include "Tests/Playtest/Watchdog.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/HeadlessHost.h"
+#include "Tests/Support/LabelSearch.h"
 #include "View/Intro/IntroLayer.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainMenu/MainMenuLayer.h"
 #include "View/MainMenu/MainMenuScene.h"
+#include "View/Playing/CutsceneLayer.h"
 #include "View/Playing/GameControlLayer.h"
 #include "View/Playing/GameWorldLayer.h"
 #include "View/Playing/PlayingScene.h"
 #include "View/UpgradeScene/UpgradeContainerLayer.h"
+#include "View/UpgradeScene/UpgradeMagicLayer.h"
 #include "View/UpgradeScene/UpgradeScene.h"
 
 namespace playtest {
@@ -53,6 +56,8 @@ constexpr float PANEL_ARRIVES = MainMenuScene::PANEL_SLIDE_SECONDS + 0.3f;
 constexpr float DAY_LIMIT = 600.0f;
 /// Seconds a boss day is fought for its boss to come onto the screen.
 constexpr float BOSS_WAIT = 90.0f;
+/// Seconds the shop's tour takes to its last line, each line tapped away at once, and more.
+constexpr float SHOP_TOUR_LIMIT = 40.0f;
 /// A day late enough that every shop page has something locked, something owned and something maxed.
 constexpr int SHOP_DAY = 160;
 /// The spells' level in their shots: grand, as a late game sees them.
@@ -227,6 +232,47 @@ Setup shop(UpgradePage page, bool tutorial = false) {
     };
 }
 
+/// The tutorials' pointers: the arrow, and the finger pressed.
+const engine::SpriteFrame* arrow() { return ResourceList::getInstance()->tutorialArrow(); }
+const engine::SpriteFrame* fingerDown() { return ResourceList::getInstance()->tutorialFingerTouch(); }
+
+/// What a shot of the shop's tour waits for while the mage says its line.
+using TourMoment = std::function<bool(UpgradeScene&)>;
+bool tourWaits(UpgradeScene& shop) { return shop.getCutsceneLayer()->isWaitingForTap(); }
+/// Her finger pressed down; with `picker`, on the spell page's open picker.
+TourMoment tourPress(bool picker = false) {
+    return [picker](UpgradeScene& shop) {
+        auto* spells = static_cast<UpgradeMagicLayer*>(shop.getPages()[UPGRADE_PAGE_MAGIC].get());
+        if (picker && !spells->isEquipFrameShown()) return false;
+        for (const engine::Ref<engine::Node>& child : shop.getCutsceneLayer()->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame() == fingerDown()) return true;
+        }
+        return false;
+    };
+}
+
+/// A new game's first visit to the shop, the tour's lines read and tapped away until the mage says `line` and
+/// `moment` holds.
+Setup shopTour(std::string line, TourMoment moment = tourWaits) {
+    return [line = std::move(line), moment = std::move(moment)](Stage& stage) {
+        stage.session.player().resetGame();
+        stage.session.player().saveGame();
+        engine::Ref<UpgradeScene> scene = UpgradeScene::create();
+        UpgradeScene* shop = scene.get();
+        stage.enter(scene);
+        CutsceneLayer* overlay = shop->getCutsceneLayer();
+        stage.waitFor(
+            [&] {
+                engine::Node* box = overlay->getPersistentTextbox();
+                if (box && !engine::testing::labelsUnder(box, line).empty() && moment(*shop)) return true;
+                if (overlay->isWaitingForTap()) stage.tap(box->getChildren()[0].get());
+                return false;
+            },
+            SHOP_TOUR_LIMIT, "the tour never came to the line");
+    };
+}
+
 /// A map's first ordinary day, fought for half a minute: the waves on the field, bullets flying.
 Setup day(WorldmapType map) {
     return [map](Stage& stage) {
@@ -279,8 +325,6 @@ Moment pointerShown(int state, const engine::SpriteFrame* (*frame)()) {
         return false;
     };
 }
-const engine::SpriteFrame* arrow() { return ResourceList::getInstance()->tutorialArrow(); }
-const engine::SpriteFrame* fingerDown() { return ResourceList::getInstance()->tutorialFingerTouch(); }
 
 /// The HUD's sign over a stick shown, in the given step.
 Moment signShown(int state, engine::Sprite* (GameControlLayer::*sign)() const) {
@@ -406,6 +450,15 @@ std::vector<Shot> gallery() {
         {"tutorial_finger_spell_drop", tutorial(pointerShown(TUTORIAL_STATE_USE_SKILL, fingerDown), 1.5f)},
         {"tutorial_finger_crystal", tutorial(pointerShown(TUTORIAL_STATE_RESTORE_MANA, fingerDown))},
         {"shop_tutorial", shop(UPGRADE_PAGE_ASEP, true)},
+        // The tour's steps, each as the mage speaks of what it shows.
+        {"shop_tutorial_icons", shopTour("Tap the icon to see the description of the status you want to upgrade")},
+        {"shop_tutorial_upgrade_button", shopTour("Upgrade it by tapping the upgrade button", tourPress())},
+        {"shop_tutorial_cost", shopTour("Every upgrade will cost money or crystal, so keep that in mind")},
+        {"shop_tutorial_equip", shopTour("Some upgrades, need to be equipped so it'll take effect")},
+        {"shop_tutorial_spells", shopTour("Each run, I can only equip three kinds of magic")},
+        {"shop_tutorial_equip_button", shopTour("Then assign the magic to the available slot", tourPress())},
+        {"shop_tutorial_equip_slot", shopTour("Then assign the magic to the available slot", tourPress(true))},
+        {"shop_tutorial_end", shopTour("Now get yourself ready for the next day!!!")},
         {"shop_hero", shop(UPGRADE_PAGE_ASEP)},
         {"shop_mage", shop(UPGRADE_PAGE_EUIS)},
         {"shop_spells", shop(UPGRADE_PAGE_MAGIC)},

@@ -28,6 +28,13 @@ engine::Vec2 middleOf(const engine::Node* node) {
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
+/// A page's item icons, which the mage's box makes way for while she speaks of them.
+std::vector<engine::Node*> iconsOf(const BaseUpgradeLayer* page) {
+    std::vector<engine::Node*> icons;
+    for (int item = 0; item < page->getItemCount(); ++item) icons.push_back(page->getIcon(item));
+    return icons;
+}
+
 }  // namespace
 
 void UpgradeScene::performTutorial() {
@@ -49,24 +56,29 @@ void UpgradeScene::performTutorial() {
         "Tap the icon to see the description of the status you want to upgrade",
         "Upgrade it by tapping the upgrade button",
         // The finger taps the hero page's upgrade button twice.
-        std::function<void()>(
-            [overlay, hero, resume] { overlay->showUpgradeButton(resume, middleOf(hero->getBuyButton())); }),
+        std::function<void()>([overlay, hero, resume] {
+            overlay->keepInView({hero->getBuyButton()});
+            overlay->showUpgradeButton(resume, middleOf(hero->getBuyButton()));
+        }),
         "Every upgrade will cost money or crystal, so keep that in mind",
         "You must spend it wisely",
         "Some upgrades, need to be equipped so it'll take effect",
         "For example magic upgrade",
         // Past the mage's page to the spells'.
         steps({turnTo(UPGRADE_PAGE_EUIS), engine::delay(PAGE_PAUSE), turnTo(UPGRADE_PAGE_MAGIC),
-               engine::delay(PAGE_PAUSE)}),
+               engine::delay(PAGE_PAUSE), engine::call([overlay, spells] { overlay->keepInView(iconsOf(spells)); })}),
         "Each run, I can only equip three kinds of magic",
         "Choose the magic you want to take by tapping the equip button",
         "Then assign the magic to the available slot",
         // The finger taps the equip button and the picker opens; it taps the first slot and the picker closes with
         // the equip sound, though nothing is put into the slot.
-        steps({engine::delay(POINTER_LEAD),
-               engine::call([overlay, spells] { overlay->showEquipButton(middleOf(spells->getEquipButton())); }),
+        steps({engine::delay(POINTER_LEAD), engine::call([overlay, spells] {
+                   overlay->keepInView({spells->getEquipButton()});
+                   overlay->showEquipButton(middleOf(spells->getEquipButton()));
+               }),
                engine::delay(POINTER_TAPS), engine::call([spells] { spells->tutorialEquipTap(); }),
                engine::delay(POINTER_LEAD), engine::call([overlay, spells] {
+                   overlay->keepInView({spells->getPicker().getSlot(0)});
                    overlay->showEquipAssignButton(middleOf(spells->getPicker().getSlot(0)));
                }),
                engine::delay(POINTER_TAPS), engine::call([spells] { spells->tutorialEquipAssignTap(); })}),
@@ -79,6 +91,8 @@ void UpgradeScene::performTutorial() {
     overlay->runAction(
         engine::sequence(engine::delay(OPENING_PAUSE), engine::call([this, overlay, tour = std::move(tour)] {
                              overlay->showPersistentTextbox(CHATBOX_EUIS, tour, true, [this] { endTutorial(); });
+                             // Her box makes way for the icons she speaks of.
+                             overlay->keepInView(iconsOf(pages_[UPGRADE_PAGE_ASEP].get()));
                          })));
 }
 

@@ -1,11 +1,13 @@
 // The shop's tour on the narrowest, usual and widest screens: each press of the pointing finger lands its tip on
 // what the mage speaks of (the hero page's upgrade button, the spell page's equip button, a slot of the open
-// picker), and every line of hers fits the speech box's text area. With AURELVANE_PICTURES set to a folder, each
-// press and the box with its longest line are kept there as PNGs.
+// picker), her box hides neither that nor the icons of the page she speaks on, and every line of hers fits the
+// speech box's text area. With AURELVANE_PICTURES set to a folder, each press and the box with its longest line
+// are kept there as PNGs.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Tests/Classes/View/UpgradeScene/ShopStage.h"
 #include "Tests/Classes/View/UpgradeScene/ShopTour.h"
@@ -36,12 +38,28 @@ public:
         SCOPED_TRACE(name);
         untilPressed();
         ASSERT_TRUE(pressed());
+        expectInSight({target});
         const Vec2 tip = tour_.finger()->getPosition() + FINGER_TIP;
         const Rect aim = onScreen(target);
         EXPECT_TRUE(aim.containsPoint(tip))
             << "tip at (" << tip.x << ", " << tip.y << "), target from (" << aim.minX() << ", " << aim.minY()
             << ") to (" << aim.maxX() << ", " << aim.maxY() << ")";
         keep(name);
+    }
+    /// Once the speech box has come to rest, the middle of each of `nodes` is in sight. (A box resting against a
+    /// row of icons overlaps their edge a little: both pictures have clear margins.)
+    void expectInSight(const std::vector<const engine::Node*>& nodes) {
+        for (float t = 0; t < ShopTour::PATIENCE && tour_.box()->getNumberOfRunningActions() > 0;
+             t += ShopTour::FRAME) {
+            stage_.host.step();
+        }
+        const Rect box = onScreen(tour_.box()->getChildren()[0]);
+        for (const engine::Node* node : nodes) {
+            const Rect shown = onScreen(node);
+            EXPECT_FALSE(box.containsPoint({shown.midX(), shown.midY()}))
+                << "a picture at (" << shown.midX() << ", " << shown.midY() << ") under the box up to (" << box.maxX()
+                << ", " << box.maxY() << ")";
+        }
     }
     void keep(const std::string& name) {
         ASSERT_TRUE(engine::testing::keepScreenPicture(stage_.host, width_, SCREEN_HEIGHT,
@@ -78,12 +96,17 @@ TEST(UpgradeSceneTutorialPictureTest, EachPressLandsOnWhatItShowsAndEveryLineFit
         TourPictures pictures(stage, tour, width);
         auto* spells = static_cast<UpgradeMagicLayer*>(shop->getPages()[UPGRADE_PAGE_MAGIC].get());
 
-        // Reads and taps each line away, up to and with `last`.
+        // Reads and taps each line away, up to and with `last`; none hides the icons of the page it is said on.
         const auto readThrough = [&](const std::string& last) {
             for (std::string shown; shown != last;) {
                 ASSERT_LT(tour.untilWaiting(), ShopTour::PATIENCE);
                 shown = tour.shownLine();
+                SCOPED_TRACE(shown);
                 expectLineFits(tour);
+                const BaseUpgradeLayer* page = shop->getPages()[shop->getCurrentMenuId()].get();
+                std::vector<const engine::Node*> icons;
+                for (int item = 0; item < page->getItemCount(); ++item) icons.push_back(page->getIcon(item));
+                pictures.expectInSight(icons);
                 if (shown == "Tap the icon to see the description of the status you want to upgrade") {
                     pictures.keep("longest_line");
                 }
