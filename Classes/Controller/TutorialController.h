@@ -128,6 +128,8 @@ private:
     void advanceOnceArrived();
     /// The walk is over: the hero stands facing down, and a step waiting for him goes on.
     void asepReachDestination();
+    /// The open dialogue speaks of the HUD's information bar: the bars, the crystal button and the counters.
+    void keepInformationBarInView();
     /// What the steps point at: the HUD's spell buttons, and the monsters on the field.
     std::vector<engine::Node*> spellButtons() const;
     std::vector<engine::Node*> monsterSprites() const;

@@ -82,6 +82,7 @@ void TutorialController::tutorialExplainInterface() {
                 // beside it.
                 cutsceneView_->keepInView(spellButtons());
             });
+        keepInformationBarInView();
     });
 }
 
@@ -230,6 +231,12 @@ void TutorialController::tutorialUseSkill() {
     });
 }
 
+void TutorialController::keepInformationBarInView() {
+    // Her box from the right, speaking of the bars and the crystals, makes way for the bar where the screen is too
+    // narrow to show it beside her.
+    cutsceneView_->keepInView({controlView_->getInformationBar()});
+}
+
 std::vector<engine::Node*> TutorialController::spellButtons() const {
     std::vector<engine::Node*> buttons;
     for (int slot = 0; slot < GameControlLayer::SKILL_SLOTS; ++slot)
@@ -290,6 +297,7 @@ void TutorialController::tutorialRestoreMana() {
                 controlView_->enableSkill(true);
                 trackingRestoreMana_ = true;
             });
+        keepInformationBarInView();
     });
 }
 
@@ -305,5 +313,6 @@ void TutorialController::restoreManaTracked() {
                 controlView_->showController(false, true);
                 AudioPlayer::getInstance()->fadeStopBGM(MUSIC_FADE);
             });
+        keepInformationBarInView();
     });
 }

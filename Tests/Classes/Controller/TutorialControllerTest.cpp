@@ -211,12 +211,13 @@ TEST_F(TutorialTest, TheFingerDropsTheSpellOnTheMarkAsTheScreenShowsIt) {
     EXPECT_LT((finger->getPosition() + tip).distance(mark), 1.0f);
 }
 
-/// A shape of screen, and whether the mage's box makes way on it for the kill step's three, and for the spell
-/// buttons in the steps that speak of them.
+/// A shape of screen, and whether the mage's box makes way on it for the kill step's three, for the spell buttons
+/// in the steps that speak of them, and for the information bar in those that speak of it.
 struct ScreenCase {
     engine::Size pixels;
     bool boxRises;
     bool boxLeavesSpells;
+    bool boxLeavesBar;
 };
 
 /// The tutorial's talk on screens of three shapes, where the mage's box takes more or less of the width.
@@ -231,6 +232,23 @@ protected:
             if (sprite && sprite->getSpriteFrame() == assets.list()->tutorialArrow()) return sprite;
         }
         return nullptr;
+    }
+
+    /// Of the frames in which her box has come to rest: how many there were, in how many it hid something, and how
+    /// far from its usual place it rested, points.
+    struct Resting {
+        int frames = 0, hiding = 0;
+        float moved = 0;
+    };
+    /// A frame's look at the box, `hides` telling whether it hides something where it rests.
+    std::function<void()> watchBox(Resting& seen, std::function<bool(const engine::Rect&)> hides) const {
+        return [this, &seen, hides = std::move(hides)] {
+            engine::Node* box = cutscene->getPersistentTextbox();
+            if (!box || box->getNumberOfRunningActions() > 0) return;
+            ++seen.frames;
+            seen.hiding += hides(boxArea());
+            seen.moved = std::max(seen.moved, std::abs(boxArea().minY() - 0.6f * 320));
+        };
     }
 };
 
@@ -276,36 +294,53 @@ TEST_P(TutorialScreenTest, TheArrowsStandBesideTheMagesBoxAndItMakesWayForTheMon
 
 TEST_P(TutorialScreenTest, InTheSpellStepsTheMagesBoxLeavesTheButtonsAndTheGroupInSight) {
     startTutorial();
-    // Frames of the two dialogues about the spells, once her box has come to rest, in which it hides a spell
-    // button or the middle of a monster of the group; and how far from its usual place it rests.
-    int frames = 0, hiding = 0;
-    float moved = 0;
-    const auto watch = [&] {
-        engine::Node* box = cutscene->getPersistentTextbox();
-        if (!box || box->getNumberOfRunningActions() > 0) return;
-        ++frames;
+    // The two dialogues about the spells: her box hides no spell button nor the middle of a monster of the group.
+    Resting seen;
+    const auto watch = watchBox(seen, [&](const engine::Rect& box) {
+        bool hides = false;
         for (int slot = 0; slot < GameControlLayer::SKILL_SLOTS; ++slot) {
-            hiding += engine::testing::overlap(boxArea(), *engine::drawnArea(controlView->getSkillButton(slot)));
+            hides |= engine::testing::overlap(box, *engine::drawnArea(controlView->getSkillButton(slot)));
         }
         for (Monster* monster : world()->getMonsters()) {
             const engine::Rect body = *engine::drawnArea(monster->getSprite());
-            hiding += boxArea().containsPoint({body.midX(), body.midY()});
+            hides |= box.containsPoint({body.midX(), body.midY()});
         }
-        moved = std::max(moved, std::abs(boxArea().minY() - 0.6f * 320));
-    };
+        return hides;
+    });
     reach(TUTORIAL_STATE_EXPLAIN_INTERFACE);
     ASSERT_TRUE(playUntil([&] { return shown("On the upper right of the screen, there is magic button") == 1; }));
     ASSERT_TRUE(playUntil([&] { return tutorial()->getState() == TUTORIAL_STATE_MOVE; }, watch));
     reach(TUTORIAL_STATE_USE_SKILL);
     ASSERT_TRUE(playUntil([&] { return tutorial()->getTrackingSkillUsage(); }, watch));
-    EXPECT_GT(frames, 0);
-    EXPECT_EQ(hiding, 0) << "frames with a spell button or a monster under the box";
-    EXPECT_EQ(moved > 1, GetParam().boxLeavesSpells) << "the box moves only where it must, by " << moved;
+    EXPECT_GT(seen.frames, 0);
+    EXPECT_EQ(seen.hiding, 0) << "frames with a spell button or a monster under the box";
+    EXPECT_EQ(seen.moved > 1, GetParam().boxLeavesSpells) << "the box moves only where it must, by " << seen.moved;
+}
+
+TEST_P(TutorialScreenTest, WhileSheSpeaksOfTheInformationBarHerBoxLeavesItInSight) {
+    startTutorial();
+    // The dialogues about the bars and the crystals: her box covers no part of the information bar, its counters
+    // included.
+    Resting seen;
+    const auto watch = watchBox(seen, [&](const engine::Rect& box) {
+        return engine::testing::overlap(box, *engine::drawnArea(controlView->getInformationBar()));
+    });
+    reach(TUTORIAL_STATE_EXPLAIN_INTERFACE);
+    ASSERT_TRUE(
+        playUntil([&] { return shown("On the upper right of the screen, there is magic button") == 1; }, watch));
+    reach(TUTORIAL_STATE_RESTORE_MANA);
+    ASSERT_TRUE(playUntil([&] { return tutorial()->getTrackingRestoreMana(); }, watch));
+    controlView->restoreMana();
+    ASSERT_TRUE(playUntil([&] { return shown("Nice...") == 1; }, watch));
+    EXPECT_GT(seen.frames, 0);
+    EXPECT_EQ(seen.hiding, 0) << "frames with the information bar under the box";
+    EXPECT_EQ(seen.moved > 1, GetParam().boxLeavesBar) << "the box moves only where it must, by " << seen.moved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialScreenTest,
-                         ::testing::Values(ScreenCase{{1024, 768}, true, true}, ScreenCase{{1136, 640}, true, false},
-                                           ScreenCase{{1422, 640}, false, false}),
+                         ::testing::Values(ScreenCase{{1024, 768}, true, true, true},
+                                           ScreenCase{{1136, 640}, true, false, false},
+                                           ScreenCase{{1422, 640}, false, false, false}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::to_string(int(info.param.pixels.width)) + "x" +
                                     std::to_string(int(info.param.pixels.height));
