@@ -177,11 +177,6 @@ engine::Rect CutsceneLayer::textBoxArea(bool fromLeft, float y) const {
     return {fromLeft ? 0 : getContentSize().width - size.width, y, size.width, size.height};
 }
 
-std::optional<engine::Rect> CutsceneLayer::openTextBoxArea() const {
-    if (!persistentTextbox_) return std::nullopt;
-    return textBoxArea(persistentFromLeft_, persistentRestY_);
-}
-
 void CutsceneLayer::keepInView(const std::vector<Node*>& nodes) {
     if (!persistentTextbox_) return;
     const float height = getContentSize().height;

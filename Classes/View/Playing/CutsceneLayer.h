@@ -162,8 +162,6 @@ private:
     engine::Node* slideInTextBox(ChatboxType type, const std::string& text, bool fromLeft, engine::FiniteAction then);
     /// Where a speech box from that side rests with its lower edge at height y, in the overlay's points.
     engine::Rect textBoxArea(bool fromLeft, float y) const;
-    /// Where the open tap-through box rests, or nothing without one.
-    std::optional<engine::Rect> openTextBoxArea() const;
     /// The close step of the tap-through box, after its fade-out.
     void closePersistentTextbox();
     bool onTouchBegan(engine::Touch* touch);

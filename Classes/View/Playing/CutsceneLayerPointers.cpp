@@ -1,7 +1,5 @@
 // The tutorials' pointers: an arrow that bobs at a bar, and a finger that presses buttons or drags a spell.
 
-#include <algorithm>
-
 #include "Engine/graphics/Sprite.h"
 #include "Engine/graphics/SpriteFrame.h"
 #include "Preferences/ResourceList.h"
@@ -46,17 +44,6 @@ constexpr float FINGER_BEAT_SECONDS = 0.3f;  // before and after each press and 
 constexpr float DRAG_SECONDS = 1.25f;
 /// Where the finger's tip touches, from its picture's middle, points.
 constexpr Vec2 FINGER_TIP{-30, 20};
-constexpr float ARROW_BOX_GAP = 4;  // points between a bobbing arrow and the speech box beside it
-
-/// Where an arrow bobbing up from `at` stands clear of a speech box: on a screen narrow enough for the box to
-/// reach over its place, it moves along the bar it points at, away from the box's side.
-Vec2 besideTextBox(Vec2 at, engine::Size arrow, const engine::Rect& box, bool boxFromLeft) {
-    const float low = at.y - arrow.height / 2, high = at.y + BOB_HEIGHT + arrow.height / 2;
-    if (high <= box.minY() || low >= box.maxY()) return at;
-    const float half = arrow.width / 2;
-    if (boxFromLeft) return {std::max(at.x, box.maxX() + ARROW_BOX_GAP + half), at.y};
-    return {std::min(at.x, box.minX() - ARROW_BOX_GAP - half), at.y};
-}
 
 /// The finger's picture pressed or lifted.
 FiniteAction press(bool down) {
@@ -74,12 +61,9 @@ void CutsceneLayer::showPointer(Pointer pointer, std::function<void()> onDone, V
     ResourceList* list = ResourceList::getInstance();
     Ref<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrame(
         row.gesture == Gesture::Bob ? list->tutorialArrow() : list->tutorialFinger());
-    Vec2 at = tip ? *tip - FINGER_TIP
-                  : Vec2(row.fraction.x * screen.width + row.offset.x, row.fraction.y * screen.height + row.offset.y);
-    if (const std::optional<engine::Rect> box = openTextBoxArea(); box && row.gesture == Gesture::Bob) {
-        at = besideTextBox(at, sprite->getContentSize(), *box, persistentFromLeft_);
-    }
-    sprite->setPosition(at);
+    sprite->setPosition(
+        tip ? *tip - FINGER_TIP
+            : Vec2(row.fraction.x * screen.width + row.offset.x, row.fraction.y * screen.height + row.offset.y));
     sprite->setOpacity(0);
 
     std::vector<FiniteAction> steps;
