@@ -1,5 +1,6 @@
 #include "Tests/Playtest/DayPlayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -204,7 +205,16 @@ void DayPlayer::hold(StickFinger& finger, VirtualJoystick* stick, engine::Vec2 d
         return;
     }
     if (!finger.down) {
-        host_->touchDown(finger.id, centre);
+        // A floating stick is taken anywhere in its box, and its base drifts after a finger held past its rim, out
+        // of the box too: the finger goes down on the base's nearest point in the box, never on a button beside it.
+        engine::Vec2 at = stick->getPosition();
+        if (stick->getFloating()) {
+            const engine::Rect& box = stick->getBoundaryBox();
+            const float r = stick->getRadius();
+            at.x = std::max(box.minX() + r, std::min(at.x, box.maxX() - r));
+            at.y = std::max(box.minY() + r, std::min(at.y, box.maxY() - r));
+        }
+        host_->touchDown(finger.id, stick->getParent()->convertToWorldSpace(at));
         finger.down = stick->getControlling();
         (&finger == &move_ ? movedOnce_ : shotOnce_) |= finger.down;
         return;
