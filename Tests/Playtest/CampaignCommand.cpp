@@ -279,6 +279,8 @@ public:
     }
 
     int unwon() const { return int(unwon_.size()); }
+    /// Whether a prepared saved game has been played: from then on the campaign is no longer fair play's.
+    bool climbed() const { return !prepared_.empty(); }
     /// The days prepared and those left unwon, for the summary.
     std::string summary() const {
         return "prepared saved games: " + listed(prepared_) + "; days left unwon: " + listed(unwon_);
@@ -297,6 +299,7 @@ private:
 
 /// The days at whose first shop visit the campaign keeps its saved game (`--keep-days 26,76,...`), each in
 /// `--keep-dir` as "day-D.json", the store's file as the game left it: a later stretch starts from it with `--save`.
+/// Only fair play's saved games are kept: one reached after a prepared saved game, or never reached, fails the run.
 class Keeper {
 public:
     /// Reads both flags; false, with the reason, when the list is malformed or given without the folder.
@@ -324,9 +327,11 @@ public:
         return true;
     }
 
-    /// On the shop's first visit of a day asked for, before anything is bought: the saved game, kept.
-    void visit(int day) {
+    /// On the shop's first visit of a day asked for, before anything is bought: the saved game, kept, unless a
+    /// prepared saved game went before it (`fair` false).
+    void visit(int day, bool fair) {
         if (std::find(days_.begin(), days_.end(), day) == days_.end()) return;
+        if (!fair) throw Failure{notKept(day, "a prepared saved game went before it")};
         days_.erase(std::remove(days_.begin(), days_.end(), day), days_.end());
         engine::KeyValueStore& store = *engine::KeyValueStore::getInstance();
         if (!store.flush()) throw Failure{"the saved game of day " + std::to_string(day) + " could not be written"};
@@ -339,7 +344,16 @@ public:
         say("kept the saved game of day " + std::to_string(day) + " as " + kept);
     }
 
+    /// At the campaign's end: a day asked for whose shop never came fails the run.
+    void finish() const {
+        if (!days_.empty()) throw Failure{notKept(days_.front(), "the campaign ended before its shop came")};
+    }
+
 private:
+    static std::string notKept(int day, const std::string& why) {
+        return "the saved game of day " + std::to_string(day) + " was not kept: " + why;
+    }
+
     std::string dir_;
     std::vector<int> days_;
 };
@@ -417,7 +431,7 @@ int runCampaign(Arguments& args) {
             if (auto* shop = dynamic_cast<UpgradeScene*>(scene)) {
                 driver.waitUntil([&] { return shop->getUpgradeState() == UPGRADE_STATE_IDLE; }, TOUR_WAIT,
                                  "the shop's tour did not hand the shop over");
-                keeper.visit(PlayerState::getInstance()->getCurrentDay());
+                keeper.visit(PlayerState::getInstance()->getCurrentDay(), from < 0 && !ladder.climbed());
                 Spender spender(driver, *shop);
                 const int purchases = spender.spend();
                 const PlayerState& player = *PlayerState::getInstance();
@@ -445,6 +459,7 @@ int runCampaign(Arguments& args) {
             }
             ending = run.endingSeen();
         }
+        keeper.finish();
         const PlayerState& player = *PlayerState::getInstance();
         std::printf("campaign %s: won %d days, lost %d attempts, now on day %d, gold %d crystals %d, %.0f s; %s\n",
                     ending             ? "saw the ending"
